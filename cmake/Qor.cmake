@@ -1,0 +1,40 @@
+# Helpers shared by every subsystem's CMakeLists.txt.
+#
+# qor_library(NAME [DEPS lib...])
+#   A static library from every .cpp in the calling folder. The folder above
+#   src/ is the include root, so code includes "core/StringX.h". Every library
+#   is recorded in the global property QOR_LIBRARIES, which qortool and the
+#   QorCtrl shared library link whole.
+#
+# qor_test(NAME [DEPS lib...])
+#   A GoogleTest program from every .cpp in the calling folder, registered
+#   with ctest test by test.
+function(qor_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QOR_LIBRARIES ${name})
+endfunction()
+
+function(qor_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data;QOR_CORPUS=${PROJECT_SOURCE_DIR}/../shared/corpus")
+endfunction()
+
+# Adds every immediate subfolder of the calling folder that has a CMakeLists.txt,
+# in name order, so that a new subsystem needs no edit here.
+function(qor_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT children)
+  foreach(child ${children})
+    get_filename_component(dir ${child} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
