@@ -1,7 +1,8 @@
 # Helpers shared by every subsystem's CMakeLists.txt.
 #
 # qor_library(NAME [DEPS lib...])
-#   A static library from every .cpp in the calling folder. The folder above
+#   A static library from every .cpp in the calling folder (an interface
+#   library while the folder has none). The folder above
 #   src/ is the include root, so code includes "core/StringX.h". Every library
 #   is recorded in the global property QOR_LIBRARIES, which qortool and the
 #   QorCtrl shared library link whole.
@@ -12,6 +13,13 @@
 function(qor_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder that holds only subfolders (or only headers) so far.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
