@@ -13,12 +13,11 @@ SymbolBuffer::SymbolBuffer(bool framed, uint32_t initialCapacity, uint32_t growB
     }
 }
 
-void SymbolBuffer::growFor(uint64_t end) {
+void SymbolBuffer::growFor(uint64_t end, uint32_t length) {
     if (end > std::numeric_limits<uint32_t>::max())
         throw std::length_error("symbol table larger than 4 GB");
     uint64_t step = growBy_ > 0 ? growBy_ : 1024;
-    uint64_t needed = end - capacity_;
-    uint64_t capacity = capacity_ + step * (needed / step + 1);
+    uint64_t capacity = capacity_ + step * (length / step + 1);
     // A position past the old end can still fall short of one step's growth.
     while (capacity < end)
         capacity += step;
@@ -33,7 +32,7 @@ void SymbolBuffer::growFor(uint64_t end) {
 void SymbolBuffer::writeAt(const void* bytes, uint32_t position, uint32_t length) {
     uint64_t end = uint64_t(position) + length;
     if (end > capacity_)
-        growFor(end);
+        growFor(end, length);
     if (length > 0)
         std::memcpy(data_.get() + position, bytes, length);
     if (end > size_)

@@ -46,7 +46,7 @@ public:
     void setRecordCount(uint32_t n) { recordCount_ = n; }
 
 private:
-    void growFor(uint64_t end);
+    void growFor(uint64_t end, uint32_t length);
 
     bool framed_;
     std::unique_ptr<uint8_t[]> data_; // capacity_ bytes, the first size_ in use
