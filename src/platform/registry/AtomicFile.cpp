@@ -1,5 +1,6 @@
 #include "platform/registry/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -32,15 +33,23 @@ std::string folderOf(const std::string& path) {
 
 } // namespace
 
-bool writeFileAtomically(const StringX& path, std::string_view bytes, mode_t mode) {
+bool writeFileAtomically(const StringX& path, std::string_view bytes, mode_t mode, bool exactMode) {
     const std::string& target = path.str();
     if (target.empty())
         return false;
-    std::string temporary = target + ".tmpXXXXXX";
-    int fd = ::mkstemp(temporary.data());
+    static std::atomic<unsigned> counter{0};
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = target + ".tmp" + std::to_string(::getpid()) + "-" +
+                    std::to_string(counter.fetch_add(1));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (!exactMode || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok)
         ok = ::rename(temporary.c_str(), target.c_str()) == 0;

@@ -105,7 +105,7 @@ template <typename Change> bool RegistryStore::modify(RegistryRoot root, Change 
         return false;
     if (!change(*hive))
         return false;
-    return writeFileAtomically(filePath(root), hive->format(), kFileMode);
+    return writeFileAtomically(filePath(root), hive->format(), kFileMode, true);
 }
 
 bool RegistryStore::createKey(RegistryRoot root, std::string_view key) {
