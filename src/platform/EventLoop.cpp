@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <stdexcept>
 #include <system_error>
@@ -111,7 +112,17 @@ bool EventLoop::Post(WindowHandle target, Message message) {
     }
     if (wasEmpty)
         wake();
+    posted_.notify_all();
     return true;
+}
+
+bool EventLoop::WaitForQueued(const std::function<bool(WindowHandle, const Message&)>& match,
+                              int timeoutMs) const {
+    std::unique_lock lock(mutex_);
+    return posted_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return std::any_of(queue_.begin(), queue_.end(),
+                           [&](const Queued& q) { return match(q.target, q.message); });
+    });
 }
 
 void EventLoop::Quit(int exitCode) {

@@ -23,6 +23,7 @@
 #include "platform/Message.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -78,6 +79,13 @@ public:
     int AddFdWatch(int fd, short events, FdCallback callback);
     void RemoveFdWatch(int watchId);
 
+    // Waits, delivering nothing, until a queued message satisfies
+    // `match(target, message)`, for at most `timeoutMs` of real time. Returns
+    // whether one did. `match` runs under the queue's lock and must not call
+    // the loop. Lets a test see that a message has arrived without reading it.
+    bool WaitForQueued(const std::function<bool(WindowHandle, const Message&)>& match,
+                       int timeoutMs) const;
+
     size_t QueuedMessageCount() const;
     // The longest the queue has been since the loop was created.
     size_t QueueHighWater() const;
@@ -114,6 +122,7 @@ private:
     EventLoop* previousCurrent_;
 
     mutable std::mutex mutex_; // guards the queue, the windows and the timers
+    mutable std::condition_variable posted_;
     std::deque<Queued> queue_;
     size_t highWater_ = 0;
     std::unordered_map<WindowHandle, Window*> windows_;

@@ -190,3 +190,19 @@ TEST(EventLoop, WatchedDescriptorWakesTheLoop) {
     close(fds[0]);
     close(fds[1]);
 }
+
+TEST(EventLoop, WaitingForAQueuedMessageDeliversNothing) {
+    EventLoop loop;
+    int delivered = 0;
+    CallbackWindow window(loop, [&](Message&) { ++delivered; });
+    auto isSecond = [](WindowHandle, const Message& m) { return m.wParam() == 2; };
+    EXPECT_FALSE(loop.WaitForQueued(isSecond, 0));
+    std::thread sender([&] {
+        for (uintptr_t i = 1; i <= 2; ++i)
+            PostMessage(window.handle(), kUserMessage, i, 0);
+    });
+    EXPECT_TRUE(loop.WaitForQueued(isSecond, kTimeout));
+    sender.join();
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(loop.ProcessPending(), 2u);
+}
