@@ -218,6 +218,7 @@ void CsParser::parseTypedMember(CsTypeDeclaration& type, uint32_t modifiers, Mem
         CsMethodDeclaration& node = *decl;
         type.members.add(std::move(decl));
         node.hasBody = parseBody();
+        node.endLine = previous_.line;
         return;
     }
     case MemberKind::Property: {
@@ -241,8 +242,10 @@ void CsParser::parseTypedMember(CsTypeDeclaration& type, uint32_t modifiers, Mem
         parseMemberName(decl->interfacePrefix, name, nullptr);
         setName(*decl, name);
         parseFormalParameters(decl->parameters, CsTok::CloseBracket);
+        CsDeclaration& node = *decl;
         type.members.add(std::move(decl));
         parseAccessorsOrExpression();
+        node.endLine = previous_.line;
         return;
     }
     case MemberKind::Operator: {
@@ -261,8 +264,10 @@ void CsParser::parseTypedMember(CsTypeDeclaration& type, uint32_t modifiers, Mem
             advance();
         }
         parseFormalParameters(decl->parameters, CsTok::CloseParen);
+        CsDeclaration& node = *decl;
         type.members.add(std::move(decl));
         parseBody();
+        node.endLine = previous_.line;
         return;
     }
     }
@@ -333,6 +338,7 @@ void CsParser::parseConstructor(CsTypeDeclaration& type, uint32_t modifiers) {
     CsMethodDeclaration& node = *decl;
     type.members.add(std::move(decl));
     node.hasBody = parseBody();
+    node.endLine = previous_.line;
 }
 
 void CsParser::parseDestructor(CsTypeDeclaration& type, uint32_t modifiers) {
@@ -345,6 +351,7 @@ void CsParser::parseDestructor(CsTypeDeclaration& type, uint32_t modifiers) {
     CsMethodDeclaration& node = *decl;
     type.members.add(std::move(decl));
     node.hasBody = parseBody();
+    node.endLine = previous_.line;
 }
 
 void CsParser::parseConstant(CsTypeDeclaration& type, uint32_t modifiers) {
@@ -407,6 +414,8 @@ void CsParser::parseConversionOperator(CsTypeDeclaration& type, uint32_t modifie
     parseType(decl->targetType, true);
     decl->name = decl->targetType.text();
     parseFormalParameters(decl->parameters, CsTok::CloseParen);
+    CsDeclaration& node = *decl;
     type.members.add(std::move(decl));
     parseBody();
+    node.endLine = previous_.line;
 }

@@ -402,6 +402,8 @@ void CsParser::parseDelegate(CsSymbolCollection<CsDeclaration>& into, uint32_t m
         parseTypeParameterList(decl->typeParameters);
     parseFormalParameters(decl->parameters, CsTok::CloseParen);
     skipConstraints();
+    CsDeclaration& node = *decl;
     into.add(std::move(decl));
     expectSemicolon();
+    node.endLine = previous_.line;
 }

@@ -109,7 +109,8 @@ public:
     CsAttributes attributes;
     uint32_t modifiers = 0; // CsModifier bits
     bool isPartial = false;
-    StringX name; // for namespaces the dotted name; for methods without the interface prefix
+    StringX name;        // for namespaces the dotted name; for methods without the interface prefix
+    int32_t endLine = 0; // line of the last token of a function-like member (its body's "}")
 };
 
 class CsNamespaceDeclaration : public CsDeclaration {
