@@ -119,7 +119,6 @@ private:
 
     Clock& clock_;
     int wakeFd_ = -1;
-    EventLoop* previousCurrent_;
 
     mutable std::mutex mutex_; // guards the queue, the windows and the timers
     mutable std::condition_variable posted_;
