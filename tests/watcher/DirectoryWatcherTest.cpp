@@ -326,6 +326,9 @@ TEST(DirectoryWatcher, FailedPostIsLoggedAndItsPathFreed) {
     CallbackWindow poked(loop, [](Message&) {});
     ASSERT_TRUE(
         log.Init(std::make_unique<PokingLogStream>(logText, logLock, poked.handle()), 0, true));
+    struct ShutdownLog {
+        ~ShutdownLog() { EventLog::Instance().Shutdown(); }
+    } shutdownLog;
 
     int received = 0;
     auto receiver = std::make_unique<CallbackWindow>(loop, [&](Message&) { ++received; });
