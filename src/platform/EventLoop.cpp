@@ -100,7 +100,7 @@ void EventLoop::wake() {
     (void)written;
 }
 
-bool EventLoop::Post(WindowHandle target, Message message) {
+bool EventLoop::Post(WindowHandle target, Message&& message) {
     bool wasEmpty;
     {
         std::lock_guard lock(mutex_);

@@ -206,3 +206,23 @@ TEST(EventLoop, WaitingForAQueuedMessageDeliversNothing) {
     EXPECT_EQ(delivered, 0);
     EXPECT_EQ(loop.ProcessPending(), 2u);
 }
+
+namespace {
+// A parameter whose destructor posts: freeing it must not happen under a lock
+// the post needs.
+struct PostsWhenFreed {
+    explicit PostsWhenFreed(WindowHandle t) : target(t) {}
+    WindowHandle target;
+    ~PostsWhenFreed() { PostMessage(target, kUserMessage + 2, 0, 0); }
+};
+} // namespace
+
+TEST(EventLoop, ParameterFreedOnAFailedPostMayPostItself) {
+    EventLoop loop;
+    int delivered = 0;
+    CallbackWindow window(loop, [&](Message&) { ++delivered; });
+    EXPECT_FALSE(
+        PostMessage(0, kUserMessage, 0, std::make_unique<PostsWhenFreed>(window.handle())));
+    loop.ProcessPending();
+    EXPECT_EQ(delivered, 1);
+}
