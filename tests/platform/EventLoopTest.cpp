@@ -226,3 +226,24 @@ TEST(EventLoop, ParameterFreedOnAFailedPostMayPostItself) {
     loop.ProcessPending();
     EXPECT_EQ(delivered, 1);
 }
+
+TEST(EventLoop, WindowDestroyedWhileOtherThreadsPostLeaksNothing) {
+    EventLoop loop;
+    auto window = std::make_unique<CallbackWindow>(loop, [](Message&) {});
+    const WindowHandle handle = window->handle();
+    std::atomic<int> accepted{0}, refused{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 3; ++t)
+        senders.emplace_back([&] {
+            for (int i = 0; i < 3000; ++i)
+                (PostMessage(handle, kUserMessage, 0, std::make_unique<Counted>(i)) ? accepted
+                                                                                    : refused)++;
+        });
+    ASSERT_TRUE(loop.RunUntil([&] { return accepted > 100; }, kTimeout));
+    window.reset();
+    for (auto& s : senders)
+        s.join();
+    EXPECT_EQ(accepted + refused, 9000);
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(loop.QueuedMessageCount(), 0u);
+}

@@ -229,6 +229,7 @@ TEST_F(WatcherTest, AfterRemoveAllDirsNothingIsPostedAndOneThreadRemains) {
 
     watcher.RemoveAllDirs();
     EXPECT_EQ(watcher.ThreadCount(), 1u);
+    EXPECT_EQ(DirectoryWatcher_Thread::RunningThreads(), 1);
     std::string sentinel = tree.folder("sentinel");
     watcher.AddDir(sentinel);
     ready();
