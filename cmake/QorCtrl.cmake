@@ -1,13 +1,6 @@
 # The QorCtrl shared library: every subsystem library linked whole, plus the
 # version stamp that ModuleVersion reads back at run time.
-#
-# The archives are wrapped in --whole-archive by hand, each exactly once: a
-# library that is also reached through another one's dependencies would
-# otherwise be loaded whole twice. Linking the targets again afterwards adds
-# their own dependencies (threads, dl, ...); the archives pull nothing more
-# then, since everything in them is already in.
 get_property(qor_libraries GLOBAL PROPERTY QOR_LIBRARIES)
-list(REMOVE_DUPLICATES qor_libraries)
 add_library(QorCtrl SHARED ${PROJECT_SOURCE_DIR}/src/control/ctrl/QorCtrlVersion.cpp)
 set_target_properties(QorCtrl PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 target_include_directories(QorCtrl PRIVATE ${PROJECT_SOURCE_DIR}/src)
@@ -16,12 +9,19 @@ target_compile_definitions(QorCtrl PRIVATE
   QOR_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   QOR_VERSION_PATCH=${PROJECT_VERSION_PATCH}
   QOR_VERSION_BUILD=${QOR_VERSION_BUILD})
-if(qor_libraries)
-  set(qor_archives)
-  foreach(lib ${qor_libraries})
-    list(APPEND qor_archives "$<TARGET_FILE:${lib}>")
-  endforeach()
-  add_dependencies(QorCtrl ${qor_libraries})
-  target_link_libraries(QorCtrl PRIVATE
-    -Wl,--whole-archive ${qor_archives} -Wl,--no-whole-archive ${qor_libraries})
+# The libraries depend on each other, so CMake's WHOLE_ARCHIVE feature would
+# meet the same library once with and once without it; the archives are
+# therefore named on the link line directly, and their own dependencies follow
+# through the ordinary link.
+set(qor_whole_archives "")
+foreach(lib ${qor_libraries})
+  get_target_property(lib_type ${lib} TYPE)
+  if(lib_type STREQUAL "STATIC_LIBRARY")
+    list(APPEND qor_whole_archives $<TARGET_FILE:${lib}>)
+    add_dependencies(QorCtrl ${lib})
+  endif()
+endforeach()
+if(qor_whole_archives)
+  target_link_options(QorCtrl PRIVATE -Wl,--whole-archive ${qor_whole_archives} -Wl,--no-whole-archive)
+  target_link_libraries(QorCtrl PRIVATE ${qor_libraries})
 endif()
