@@ -6,7 +6,7 @@
 #include "cpp/LexerTokenStreamCPP.h"
 #include "cpp/MacroDatabase.h"
 #include "cpp/MacroSymbolAccess.h"
-#include "symbols/model/LocalSymbol.h"
+#include "symbols/model/LocalSymbol_Macro.h"
 
 #include <memory>
 #include <ostream>
@@ -64,7 +64,7 @@ inline std::string lexTexts(std::string_view text, const MacroDatabase* macros =
 inline std::unique_ptr<LocalSymbol_Macro> makeMacro(std::string_view name,
                                                     std::vector<std::string> params,
                                                     std::string_view body, bool objectLike) {
-    auto m = std::make_unique<LocalSymbol_Macro>(name);
+    auto m = std::make_unique<LocalSymbol_Macro>(name, nullptr, 1);
     for (auto& p : params)
         m->params.push_back(StringX(p));
     m->body = StringX(body);

@@ -1,26 +1,50 @@
 #include "LexHelpers.h"
 
 #include "core/EventLog.h"
+#include "core/LogStream.h"
 #include "cpp/MacroExpansion.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Collects the event-log lines written while it lives.
+// Collects the event-log text written while it lives.
 class LogCapture {
 public:
-    LogCapture() {
-        EventLog::Instance().SetEnabled(true);
-        EventLog::Instance().sink = [this](int level, std::string text) {
-            lines.push_back(std::to_string(level) + " " + text);
-        };
+    LogCapture() { EventLog::Instance().Init(std::make_unique<Stream>(text), 0, false); }
+    ~LogCapture() { EventLog::Instance().Init(nullptr, 0, false); }
+    // The lines "**EventLog - [Level, date, time]: message" as "Level: message".
+    std::vector<std::string> messages() const {
+        static const std::string kPrefix = "**EventLog - [";
+        std::vector<std::string> out;
+        size_t at = 0;
+        while ((at = text.find(kPrefix, at)) != std::string::npos) {
+            size_t comma = text.find(',', at);
+            size_t colon = text.find("]: ", at);
+            size_t end = text.find_first_of("\r\n", at);
+            if (comma == std::string::npos || colon == std::string::npos)
+                break;
+            out.push_back(text.substr(at + kPrefix.size(), comma - at - kPrefix.size()) + ": " +
+                          text.substr(colon + 3, end - (colon + 3)));
+            at = colon;
+        }
+        return out;
     }
-    ~LogCapture() {
-        EventLog::Instance().sink = nullptr;
-        EventLog::Instance().SetEnabled(false);
-    }
-    std::vector<std::string> lines;
+    std::string text;
+
+private:
+    class Stream : public LogStream {
+    public:
+        explicit Stream(std::string& text) : text_(text) {}
+        LogStream& Write(std::string_view text) override {
+            text_.append(text);
+            return *this;
+        }
+        LogStream& Write(const TextBuffer& buffer) override { return Write(buffer.view()); }
+
+    private:
+        std::string& text_;
+    };
 };
 
 TEST(MacroBody, LiteralsDoublePercentAndParametersUseDigitsThenLetters) {
@@ -53,10 +77,10 @@ TEST(MacroBody, Expand) {
         {"\"%0\"", 1, {"a b"}, true, "\"a b\""},
         {"%A", 11, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, true, "ten"},
         {"", 0, {}, true, ""},
-        {"%0", 1, {}, false, "2 Invalid number of arguments"},
-        {"a %", 0, {}, false, "3 Corrupt internal macro - trailing %"},
-        {"%1", 1, {"a"}, false, "3 Corrupt internal macro - param mismatch"},
-        {"%!", 1, {"a"}, false, "3 Corrupt internal macro - param mismatch"},
+        {"%0", 1, {}, false, "Warning: Invalid number of arguments"},
+        {"a %", 0, {}, false, "Error: Corrupt internal macro - trailing %"},
+        {"%1", 1, {"a"}, false, "Error: Corrupt internal macro - param mismatch"},
+        {"%!", 1, {"a"}, false, "Error: Corrupt internal macro - param mismatch"},
     };
     for (const ExpandCase& c : cases) {
         LogCapture log;
@@ -64,9 +88,9 @@ TEST(MacroBody, Expand) {
         EXPECT_EQ(expandMacroBody(c.body, c.parameters, c.arguments, out), c.ok) << c.body;
         if (c.ok) {
             EXPECT_EQ(out, c.expected) << c.body;
-            EXPECT_TRUE(log.lines.empty()) << c.body;
+            EXPECT_TRUE(log.messages().empty()) << log.text;
         } else {
-            EXPECT_EQ(log.lines, std::vector<std::string>{c.expected}) << c.body;
+            EXPECT_EQ(log.messages(), std::vector<std::string>{c.expected}) << log.text;
         }
     }
 }

@@ -5,7 +5,7 @@
 #include "cpp/LexerCPP.h"
 #include "cpp/LexerTokenStreamCPP.h"
 #include "cpp/MacroDatabase.h"
-#include "symbols/model/LocalSymbol.h"
+#include "symbols/model/LocalSymbol_Macro.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<LocalSymbol_Macro> macro(std::string_view name,
                                          std::vector<std::string_view> params,
                                          std::string_view body, bool objectLike) {
-    auto m = std::make_unique<LocalSymbol_Macro>(name);
+    auto m = std::make_unique<LocalSymbol_Macro>(name, nullptr, 1);
     for (auto p : params)
         m->params.push_back(StringX(p));
     m->body = StringX(body);
