@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lexing throughput of the C++ lexer over the Boost 1.74 headers, beside `cat`
 # reading the same bytes. Installs libboost1.74-dev when it is missing, builds
-# the benchmark in build-bench/ (Release) and prints both figures.
+# the benchmark in build-bench/ (the default optimised build) and prints both figures.
 #
 #   bench/lex_throughput.sh [FOLDER]      (default /usr/include/boost)
 set -euo pipefail
@@ -14,7 +14,7 @@ if [ "$tree" = /usr/include/boost ] && [ ! -d "$tree" ]; then
   else sudo apt-get install -y -q libboost1.74-dev >/dev/null; fi
 fi
 
-cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQOR_BENCH=ON -DQOR_TESTS=OFF >/dev/null
 cmake --build "$root/build-bench" --target bench_lex_throughput -j2 >/dev/null
 
