@@ -174,4 +174,5 @@ private:
     StringX errorText_;
     int mode_;
     CsAttributes pendingAttributes_; // sections read in front of the next declaration
+    int32_t memberColumn_ = 0;       // column of the member being parsed; 0 outside type bodies
 };

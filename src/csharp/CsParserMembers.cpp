@@ -24,6 +24,8 @@ bool CsParser::stepMembers(CsTypeDeclaration& type, int state) {
     }
 
     bool inInterface = state == InterfaceMembers;
+    if (pendingAttributes_.names.empty() || t.line > previous_.line)
+        memberColumn_ = t.column;
     size_t k = skipModifiersAhead(0);
     const CsToken& d = la(k);
     bool handled = true;
