@@ -1,0 +1,137 @@
+#include "core/CharInputStream.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A source of known bytes: byte i is 'a' + i % 23, so any misplaced byte shows.
+std::string pattern(size_t size) {
+    std::string text(size, ' ');
+    for (size_t i = 0; i < size; ++i)
+        text[i] = char('a' + i % 23);
+    return text;
+}
+
+// Counts ReadRaw calls and can hand out fewer bytes than asked for.
+class CountingStream : public StringXCharInputStream {
+public:
+    using StringXCharInputStream::StringXCharInputStream;
+    int reads = 0;
+
+protected:
+    uint16_t ReadRaw(char* destination, uint16_t maximum) override {
+        ++reads;
+        return StringXCharInputStream::ReadRaw(destination, maximum);
+    }
+};
+
+std::string readAll(CharInputStream& in) {
+    std::string out;
+    in.Start();
+    for (;;) {
+        try {
+            out += in.Current();
+        } catch (const StreamOverrunException&) {
+            return out;
+        }
+        in.Advance();
+    }
+}
+
+} // namespace
+
+TEST(CharInputStream, ReadsTextAndStopsAtTheEnd) {
+    StringXCharInputStream in("ab");
+    in.Start();
+    EXPECT_EQ(in.Current(), 'a');
+    EXPECT_EQ(in.Peek(0), 'a');
+    EXPECT_EQ(in.Peek(1), 'b');
+    EXPECT_THROW(in.Peek(2), StreamOverrunException);
+    in.Advance();
+    EXPECT_EQ(in.Current(), 'b');
+    in.Advance(); // onto the end is allowed
+    EXPECT_THROW(in.Current(), StreamOverrunException);
+    EXPECT_THROW(in.Peek(0), StreamOverrunException);
+    EXPECT_THROW(in.Advance(), StreamOverrunException);
+    EXPECT_THROW(in.Current(), StreamOverrunException); // a failed step stays at the end
+    in.Start();                                         // rewinds
+    EXPECT_EQ(in.Current(), 'a');
+}
+
+TEST(CharInputStream, EmptySourceIsAtTheEndAtOnce) {
+    StringXCharInputStream in("");
+    in.Start();
+    EXPECT_THROW(in.Current(), StreamOverrunException);
+    EXPECT_THROW(in.Peek(0), StreamOverrunException);
+}
+
+TEST(CharInputStream, SmallSourceIsReadByOneCall) {
+    CountingStream in(pattern(64999));
+    in.Start();
+    EXPECT_EQ(in.reads, 1);
+    EXPECT_EQ(in.Peek(64998), pattern(64999).back());
+}
+
+TEST(CharInputStream, PeekAtTheBufferBoundaryCompactsAndRefills) {
+    const std::string text = pattern(CharInputStream::BufferSize + 100);
+    CountingStream in(text);
+    in.Start();
+    for (int i = 0; i < CharInputStream::BufferSize - 1; ++i)
+        in.Advance();
+    // Only the last buffered byte is left: looking one further must read more.
+    EXPECT_EQ(in.Current(), text[CharInputStream::BufferSize - 1]);
+    EXPECT_EQ(in.Peek(1), text[CharInputStream::BufferSize]);
+    EXPECT_EQ(in.reads, 2);
+    EXPECT_EQ(in.Peek(100), text.back());
+    EXPECT_THROW(in.Peek(101), StreamOverrunException); // the true end of the source
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_EQ(in.Current(), text[CharInputStream::BufferSize - 1 + i]) << i;
+        in.Advance();
+    }
+    EXPECT_THROW(in.Current(), StreamOverrunException);
+}
+
+TEST(FileCharInputStream, ReadsAFileLargerThanTheBufferAcrossRefills) {
+    TempFolder temp;
+    const std::string text = pattern(3 * CharInputStream::BufferSize + 7);
+    std::string path = temp.write("big.cpp", text);
+    FileCharInputStream in(path);
+    ASSERT_TRUE(in.isOpen());
+    EXPECT_EQ(readAll(in), text);
+
+    // Peek across each refill boundary, from a position Advance reached.
+    in.Start();
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (i % CharInputStream::BufferSize == CharInputStream::BufferSize - 1 || i % 9973 == 0) {
+            ASSERT_EQ(in.Peek(1), text[i + 1]) << i;
+        }
+        ASSERT_EQ(in.Current(), text[i]) << i;
+        in.Advance();
+    }
+    EXPECT_EQ(in.Current(), text.back());
+    EXPECT_THROW(in.Peek(1), StreamOverrunException);
+}
+
+TEST(FileCharInputStream, MissingFileOrFolderReadsAsEmpty) {
+    TempFolder temp;
+    for (const std::string& path : {temp.folder() + "none.cpp", temp.folder()}) {
+        FileCharInputStream in(path);
+        EXPECT_FALSE(in.isOpen()) << path;
+        EXPECT_EQ(readAll(in), "") << path;
+    }
+}
+
+TEST(FileCharInputStream, OpensAPathWrittenInAnotherCase) {
+    TempFolder temp;
+    temp.write("Src/Parser.cpp", "int x;");
+    for (const std::string& written :
+         {temp.folder() + "src/parser.CPP", temp.folder() + "SRC\\Parser.cpp"}) {
+        FileCharInputStream in(written);
+        EXPECT_TRUE(in.isOpen()) << written;
+        EXPECT_EQ(readAll(in), "int x;");
+    }
+}
