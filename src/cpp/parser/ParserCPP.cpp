@@ -274,7 +274,7 @@ void ParserCPP::makeAnonymousName(int kind, StringX& name) {
     name += '_';
     name += pattern;
     name += '_';
-    name += std::to_string((*counter)++);
+    name += std::string_view(std::to_string((*counter)++));
     if (name.size() > 1023)
         name.resize(1023);
 }

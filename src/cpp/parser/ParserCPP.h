@@ -32,12 +32,12 @@ class LocalSymbol_ClassBase;
 
 // One open brace.
 struct OpenScopeCPP {
-    int32_t line = 0;   // of the token that opened it
+    int32_t line = 0; // of the token that opened it
     int32_t column = 0;
-    StringX names;      // this scope's parts joined by 0x86, outermost first;
-                        // empty for blocks and linkage blocks
-    bool isBlock = false; // a function body or a statement block
-    int access = 0;       // what members declared in it receive
+    StringX names;                 // this scope's parts joined by 0x86, outermost first;
+                                   // empty for blocks and linkage blocks
+    bool isBlock = false;          // a function body or a statement block
+    int access = 0;                // what members declared in it receive
     LocalSymbol* symbol = nullptr; // the class, namespace or function that opened it
 };
 

@@ -80,8 +80,8 @@ void ParserCPP::parseClassLike(DeclarationCPP& decl) {
         StringX scope = writtenScope;
         qualify(scope);
         auto symbol = std::make_unique<LocalSymbol_ClassBase>(
-            kind, scope.view(), name.view(), innermostSymbol(), static_cast<uint32_t>(line),
-            access, templateText.view(), templateNames.view());
+            kind, scope.view(), name.view(), innermostSymbol(), static_cast<uint32_t>(line), access,
+            templateText.view(), templateNames.view());
         if (current().kind == K::Colon && kind != LocalSymbolKind::Union)
             readBaseList(*symbol);
         LocalSymbol* added = nullptr;

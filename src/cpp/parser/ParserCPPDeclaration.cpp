@@ -105,8 +105,8 @@ bool ParserCPP::parseDeclSpecifiers(DeclarationCPP& decl) {
                 next();
                 continue;
             }
-            const int32_t code = word == "delegate" ? K::DelegateWord
-                                 : word == "event"  ? K::EventWord
+            const int32_t code = word == "delegate"   ? K::DelegateWord
+                                 : word == "event"    ? K::EventWord
                                  : word == "property" ? K::PropertyWord
                                                       : -1;
             if (code >= 0) {
@@ -222,8 +222,8 @@ bool ParserCPP::parseTypeName(DeclarationCPP& decl) {
     if (atA == K::LeftParen) {
         // A pointer to function or to member: "(" Identifier ")" "(" or
         // "(" [Identifier "::"]* mark Identifier ")" "(".
-        bool pointer = at(a + 1) == K::Identifier && at(a + 2) == K::RightParen &&
-                       at(a + 3) == K::LeftParen;
+        bool pointer =
+            at(a + 1) == K::Identifier && at(a + 2) == K::RightParen && at(a + 3) == K::LeftParen;
         if (!pointer) {
             int j = a + 1;
             while (at(j) == K::Identifier && at(j + 1) == K::ColonColon)

@@ -117,8 +117,7 @@ bool readOperatorName(ParserCPP& parser, DeclarationCPP& decl, StringX& name) {
         name = "operator []";
         parser.next();
         parser.next();
-    } else if (isOperatorOrSeparator(kind) &&
-               !(kind >= K::LeftParen && kind <= K::Semicolon)) {
+    } else if (isOperatorOrSeparator(kind) && !(kind >= K::LeftParen && kind <= K::Semicolon)) {
         name = "operator ";
         name += t.text;
         parser.next();
@@ -298,11 +297,11 @@ bool ParserCPP::parseDeclarator(DeclarationCPP& decl, int mode) {
     }
     if (!friendFunction)
         qualify(scope);
-    if (mode == 2 && (decl.specifiers.has(K::Delegate__) ||
-                      (managed && decl.specifiers.has(K::DelegateWord))))
+    if (mode == 2 &&
+        (decl.specifiers.has(K::Delegate__) || (managed && decl.specifiers.has(K::DelegateWord))))
         mode = 3;
-    else if (mode == 0 && (decl.specifiers.has(K::Event__) ||
-                           (managed && decl.specifiers.has(K::EventWord))))
+    else if (mode == 0 &&
+             (decl.specifiers.has(K::Event__) || (managed && decl.specifiers.has(K::EventWord))))
         mode = 4;
     else if (mode == 0 && (decl.specifiers.has(K::Property__) ||
                            (managed && decl.specifiers.has(K::PropertyWord))))
@@ -340,8 +339,7 @@ bool ParserCPP::parseDeclarator(DeclarationCPP& decl, int mode) {
         break;
     }
     default: {
-        ParserCPPDeclaratorFunction d(*this, decl, std::move(name), std::move(scope), line,
-                                      column);
+        ParserCPPDeclaratorFunction d(*this, decl, std::move(name), std::move(scope), line, column);
         ok = d.run(parenDepth);
         if (ok && blockDepth == 0)
             d.emit();

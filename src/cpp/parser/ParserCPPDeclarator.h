@@ -48,7 +48,7 @@ protected:
     ParserCPP& parser;
     DeclarationCPP& decl; // specifiers and the type text, shared by the statement
     StringX name;
-    StringX scope;        // qualified unless a friend function
+    StringX scope; // qualified unless a friend function
     int32_t line;
     int32_t column;
     int32_t endLine = 0;

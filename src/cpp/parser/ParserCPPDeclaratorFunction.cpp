@@ -99,8 +99,8 @@ public:
             const char last = text_.back();
             const bool blank = !isOperatorOrSeparator(t.kind) && last != ' ' && last != ',' &&
                                last != ':' && last != '<';
-            const bool doubled = (t.kind == K::Less && last == '<') ||
-                                 (t.kind == K::Greater && last == '>');
+            const bool doubled =
+                (t.kind == K::Less && last == '<') || (t.kind == K::Greater && last == '>');
             if (blank || doubled)
                 text_ += ' ';
         }
@@ -138,8 +138,7 @@ private:
 
 } // namespace
 
-void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out,
-                                                     bool nested) {
+void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested) {
     parser.next(); // "("
     ParameterText param(nested);
     int state = 0; // 0 nothing seen, 1 type seen, 2 name or more seen
@@ -171,8 +170,8 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
         case K::Identifier:
             if (state == 1) {
                 const int32_t after = parser.peek(1).kind;
-                if (after == K::LeftParen || after == K::RightParen ||
-                    after == K::LeftBracket || after == K::Comma || after == K::Assign) {
+                if (after == K::LeftParen || after == K::RightParen || after == K::LeftBracket ||
+                    after == K::Comma || after == K::Assign) {
                     param.appendName(t.text.view());
                     state = 2;
                     parser.next();
@@ -257,8 +256,8 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
 }
 
 ParserCPPDeclaratorFunction::ParserCPPDeclaratorFunction(ParserCPP& parser, DeclarationCPP& decl,
-                                                         StringX name, StringX scope,
-                                                         int32_t line, int32_t column)
+                                                         StringX name, StringX scope, int32_t line,
+                                                         int32_t column)
     : ParserCPPDeclarator(parser, decl, std::move(name), std::move(scope), line, column),
       acceptsAccessWords(parser.acceptsAccessWords()) {
     isOperator = startsWith(this->name.view(), "operator ");
@@ -355,8 +354,7 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             break;
         case K::Colon:
             // A constructor's initializer list.
-            while (parser.current().kind != K::LeftBrace &&
-                   parser.current().kind != K::Semicolon &&
+            while (parser.current().kind != K::LeftBrace && parser.current().kind != K::Semicolon &&
                    parser.current().kind != K::RightBrace)
                 parser.next();
             break;
@@ -421,10 +419,9 @@ void ParserCPPDeclaratorFunction::emit() {
                          true, 0);
         return;
     }
-    auto symbol = std::make_unique<LocalSymbol_FuncSpec>(scope.view(), name.view(), parent,
-                                                         decl.typeText.view(), params.view(),
-                                                         trailerText.view(), symbolLine, endLine,
-                                                         access);
+    auto symbol = std::make_unique<LocalSymbol_FuncSpec>(
+        scope.view(), name.view(), parent, decl.typeText.view(), params.view(), trailerText.view(),
+        symbolLine, endLine, access);
     applyFlags(*symbol);
     out.add(std::move(symbol));
 }

@@ -57,16 +57,13 @@ bool ParserCPPDeclaratorVariable::parseTrailer() {
 void ParserCPPDeclaratorVariable::emit() {
     LocalSymbolContainer& out = parser.output();
     if (isConst)
-        out.add(std::make_unique<LocalSymbol_Const>(scope.view(), name.view(),
-                                                    parser.innermostSymbol(),
-                                                    decl.typeText.view(),
-                                                    static_cast<uint32_t>(line),
-                                                    parser.innermostAccess()));
+        out.add(std::make_unique<LocalSymbol_Const>(
+            scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
+            static_cast<uint32_t>(line), parser.innermostAccess()));
     else
-        out.add(std::make_unique<LocalSymbol_Var>(scope.view(), name.view(),
-                                                  parser.innermostSymbol(), decl.typeText.view(),
-                                                  static_cast<uint32_t>(line),
-                                                  parser.innermostAccess()));
+        out.add(std::make_unique<LocalSymbol_Var>(
+            scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
+            static_cast<uint32_t>(line), parser.innermostAccess()));
 }
 
 void ParserCPPDeclaratorTypedef::emit() {

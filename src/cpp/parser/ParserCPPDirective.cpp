@@ -84,9 +84,8 @@ public:
 
 private:
     void skipBlanks() {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r' ||
-                text_[pos_] == '\n'))
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                       text_[pos_] == '\r' || text_[pos_] == '\n'))
             ++pos_;
     }
 
@@ -180,8 +179,8 @@ void ParserCPP::recordMacroDefinition(std::string_view text, int32_t line) {
             std::string_view nextToken;
             if (!reader.read(nextKind, nextToken))
                 return;
-            const int k = nextKind == DefineReader::Identifier ? parameterIndex(*macro, nextToken)
-                                                                : -1;
+            const int k =
+                nextKind == DefineReader::Identifier ? parameterIndex(*macro, nextToken) : -1;
             if (k >= 0 && stringize) {
                 appendLiteral(*macro, "\"", true);
                 appendParameter(*macro, k, false);

@@ -46,9 +46,9 @@ void ParserCPP::parseEnum(DeclarationCPP& decl) {
     if (current().kind == K::LeftBrace) {
         LocalSymbol* symbol = nullptr;
         if (blockDepth == 0)
-            symbol = container.add(std::make_unique<LocalSymbol_Enum>(
-                scope.view(), name.view(), innermostSymbol(), static_cast<uint32_t>(line),
-                innermostAccess()));
+            symbol = container.add(
+                std::make_unique<LocalSymbol_Enum>(scope.view(), name.view(), innermostSymbol(),
+                                                   static_cast<uint32_t>(line), innermostAccess()));
         readEnumBody(scope, symbol);
     }
     appendTypeReference(decl.typeText, scope.view(), name.view());
@@ -91,8 +91,7 @@ void ParserCPP::readEnumBody(const StringX& scope, LocalSymbol* symbol) {
         }
         if (symbol)
             container.add(std::make_unique<LocalSymbol_EnumConst>(
-                scope.view(), name.view(), symbol, static_cast<uint32_t>(line),
-                innermostAccess()));
+                scope.view(), name.view(), symbol, static_cast<uint32_t>(line), innermostAccess()));
         if (!goOn)
             break;
     }

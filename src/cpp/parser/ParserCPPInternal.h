@@ -71,8 +71,7 @@ inline bool isClassKey(int32_t kind) {
 // Appends a token's text by the blank rule: one blank first when the text is
 // not empty, except before operators and separators other than "<" and ">".
 inline void appendWithBlank(StringX& text, int32_t kind, std::string_view tokenText) {
-    if (!text.empty() &&
-        (!isOperatorOrSeparator(kind) || kind == K::Less || kind == K::Greater))
+    if (!text.empty() && (!isOperatorOrSeparator(kind) || kind == K::Less || kind == K::Greater))
         text += ' ';
     text += tokenText;
 }

@@ -47,8 +47,8 @@ void ParserCPP::parseUsing() {
         scope += name;
         name = std::move(scope);
     }
-    container.add(
-        std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr, static_cast<uint32_t>(line)));
+    container.add(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr,
+                                                               static_cast<uint32_t>(line)));
 }
 
 int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLine) {
