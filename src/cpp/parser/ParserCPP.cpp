@@ -194,6 +194,13 @@ void ParserCPP::skipAttributeBlocks() {
 
 void ParserCPP::pushScope(int32_t line, int32_t column, StringX names, LocalSymbol* symbol,
                           bool isBlock, int access) {
+    if (!isBlock && names.size() > kMaxScopeText) {
+        // Scope texts this long only come from hostile nesting; reading the
+        // rest as a block keeps the output linear in the input.
+        names.clear();
+        symbol = nullptr;
+        isBlock = true;
+    }
     OpenScopeCPP& scope = scopes.emplace_back();
     scope.line = line;
     scope.column = column;

@@ -61,9 +61,10 @@ private:
 // The state of one declaration statement.
 struct DeclarationCPP {
     SpecifierSetCPP specifiers;
-    StringX typeText;      // encoded: type references are 0x81 name 0x80, scopes 0x86
-    StringX templateText;  // "< class T , int N >" from a template prefix
-    StringX templateNames; // "T,N"
+    StringX typeText;          // encoded: type references are 0x81 name 0x80, scopes 0x86
+    StringX templateText;      // "< class T , int N >" from a template prefix
+    StringX templateNames;     // "T,N"
+    bool bodyLeftOpen = false; // a class body was left to the enclosing statement loop
 };
 
 class ParserCPP : public ParserCPPBase {
@@ -138,6 +139,12 @@ private:
 
     friend class ParserCPPDeclarator;
 
+    // Class bodies nest by recursion; past this depth a body is read by the
+    // enclosing loop instead, so hostile input cannot exhaust the stack.
+    static constexpr int kMaxNestedBodies = 200;
+    // Named scopes whose names pass this length are read as blocks.
+    static constexpr size_t kMaxScopeText = 4096;
+
     std::unique_ptr<LexerTokenStreamCPP> ownedTokens;
     std::vector<OpenScopeCPP> scopes; // innermost last
     int32_t blockDepth = 0;           // scopes on the stack that are blocks
@@ -145,5 +152,6 @@ private:
     bool macroMode;
     bool acceptsAccess = true;
     StringX anonymousBase; // the file name with every non-identifier byte as "_"
+    int nestedBodies = 0;  // class bodies being read by nested statement loops
     int anonEnum = 1, anonClass = 1, anonStruct = 1, anonUnion = 1, anonInterface = 1;
 };

@@ -93,7 +93,18 @@ void ParserCPP::parseClassLike(DeclarationCPP& decl) {
             pushScope(current().line, current().column, std::move(names), added, false,
                       kind == LocalSymbolKind::Class ? 2 : 0);
             next();
-            runStatementLoop();
+            if (nestedBodies >= kMaxNestedBodies) {
+                decl.bodyLeftOpen = true;
+                return;
+            }
+            ++nestedBodies;
+            try {
+                runStatementLoop();
+            } catch (...) {
+                --nestedBodies;
+                throw;
+            }
+            --nestedBodies;
         }
     }
     appendTypeReference(decl.typeText, writtenScope.view(), name.view());

@@ -64,6 +64,8 @@ void ParserCPP::parseDeclarationStatement(const StringX* templateText,
             skipUntil(K::Semicolon);
         return;
     }
+    if (decl.bodyLeftOpen)
+        return;
     if (current().kind == K::Semicolon) {
         next();
         return;

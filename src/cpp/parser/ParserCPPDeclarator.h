@@ -96,7 +96,7 @@ public:
     // defaults after 0x85, separators 0x84, the first type identifier of a
     // parameter in 0x81..0x80). A nested list (a function pointer's) drops
     // names and separates with ",". Exposed for the parser's tests.
-    static void parseParameterList(ParserCPP& parser, StringX& out, bool nested);
+    static void parseParameterList(ParserCPP& parser, StringX& out, bool nested, int nesting);
 
 protected:
     bool parseAfterName() override;

@@ -138,7 +138,10 @@ private:
 
 } // namespace
 
-void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested) {
+void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested,
+                                                     int nesting) {
+    // Deeper function pointer parameters are kept as plain text.
+    constexpr int kMaxNestedLists = 64;
     parser.next(); // "("
     ParameterText param(nested);
     int state = 0; // 0 nothing seen, 1 type seen, 2 name or more seen
@@ -183,9 +186,9 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             }
             break;
         case K::LeftParen:
-            if (depth == 1 && state == 2) {
+            if (depth == 1 && state == 2 && nesting < kMaxNestedLists) {
                 StringX inner;
-                parseParameterList(parser, inner, true);
+                parseParameterList(parser, inner, true, nesting + 1);
                 param.appendNested(inner.view());
                 continue;
             }
@@ -271,7 +274,7 @@ ParserCPPDeclaratorFunction::ParserCPPDeclaratorFunction(ParserCPP& parser, Decl
 }
 
 bool ParserCPPDeclaratorFunction::parseAfterName() {
-    parseParameterList(parser, params, false);
+    parseParameterList(parser, params, false, 0);
     for (;;) {
         const TokenCPP& t = parser.current();
         int32_t code = -1;
