@@ -84,15 +84,29 @@ TEST(ParserCPP, ThousandsOfClosingBracesRecordNothing) {
 
 TEST(ParserCPP, DeepNestingAndUnclosedScopes) {
     std::string text;
-    for (int i = 0; i < 2000; ++i)
-        text += "namespace N" + std::to_string(i) + " { ";
+    for (int i = 0; i < 300; ++i)
+        text += "namespace N" + std::to_string(i) + " { struct S" + std::to_string(i) + " { ";
     text += "int deep;";
     auto parsed = parseText(text);
-    ASSERT_EQ(parsed->symbols.size(), 2001u);
-    const LocalSymbol* deep = parsed->symbols.at(2000);
+    ASSERT_EQ(parsed->symbols.size(), 601u);
+    const LocalSymbol* deep = parsed->symbols.at(600);
     EXPECT_EQ(deep->name(), "deep");
-    EXPECT_EQ(deep->parent, parsed->symbols.at(1999));
-    EXPECT_EQ(deep->scopePartCount(), 2001);
+    EXPECT_EQ(deep->parent, parsed->symbols.at(599));
+    EXPECT_EQ(deep->scopePartCount(), 601);
+}
+
+TEST(ParserCPP, HostileNestingStaysLinear) {
+    // Scope texts stop growing past a few kilobytes: the output stays
+    // proportional to the input instead of to its square.
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "struct a { ";
+    auto parsed = parseText(text);
+    size_t scopeBytes = 0;
+    for (const auto& symbol : parsed->symbols)
+        scopeBytes += symbol->scope().size();
+    EXPECT_LT(scopeBytes, 20000u * 8192u / 100u);
+    EXPECT_GT(parsed->symbols.size(), 100u);
 }
 
 TEST(ParserCPP, ParentsRegisterTheirChildren) {
