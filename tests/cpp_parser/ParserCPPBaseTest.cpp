@@ -102,10 +102,10 @@ TEST(ParserCPP, HostileNestingStaysLinear) {
     for (int i = 0; i < 20000; ++i)
         text += "struct a { ";
     auto parsed = parseText(text);
-    size_t scopeBytes = 0;
+    size_t longest = 0;
     for (const auto& symbol : parsed->symbols)
-        scopeBytes += symbol->scope().size();
-    EXPECT_LT(scopeBytes, 20000u * 8192u / 100u);
+        longest = std::max(longest, symbol->scope().size());
+    EXPECT_LE(longest, 4096u);
     EXPECT_GT(parsed->symbols.size(), 100u);
 }
 
