@@ -219,6 +219,9 @@ bool CsParser::stepUnit(bool prelude) {
     switch (t.kind) {
     case CsTok::EndOfFile:
         return true;
+    case CsTok::Define: // "#define" lines come first in a file; nothing to record
+        advance();
+        return false;
     case CsTok::Extern:
         parseExternAlias(unit_.externAliases);
         return false;

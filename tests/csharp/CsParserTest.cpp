@@ -216,6 +216,7 @@ TEST(CsParser, ErrorTexts) {
         // inside a namespace, tokens that start nothing are skipped silently
         {"namespace N { ) int; }", "", ""},
         {"using System;\nusing System.Text;\n", "", ""},
+        {"#define DEBUG\n#undef TRACE\nusing System;\n#region R\nclass A {}\n#endregion\n", "", ""},
     };
     for (const ErrorCase& c : cases) {
         EXPECT_EQ(parseWith(c.source, CsReporting::Numbered).errors, c.numbered) << c.source;
