@@ -32,7 +32,17 @@ constexpr std::array<int32_t, 256> kSingleCharOperators = [] {
 } // namespace
 
 CsLexer::CsLexer(std::unique_ptr<CharInputStream> stream, int32_t startLine, int32_t startColumn)
-    : stream_(std::move(stream)), line_(startLine), column_(startColumn) {
+    : ownedStream_(std::move(stream)), stream_(ownedStream_.get()), line_(startLine),
+      column_(startColumn) {
+    start();
+}
+
+CsLexer::CsLexer(CharInputStream& stream, int32_t startLine, int32_t startColumn)
+    : stream_(&stream), line_(startLine), column_(startColumn) {
+    start();
+}
+
+void CsLexer::start() {
     stream_->Start();
     // A UTF-8 byte order mark is not part of the text.
     if (peekChar(0) == 0xEF && peekChar(1) == 0xBB && peekChar(2) == 0xBF)
