@@ -110,6 +110,7 @@
 #define AFXAPI
 #define AFXAPI_DATA
 #define AFX_CDECL
+#define afx_msg
 #define STDAPICALLTYPE
 #define STDAPIVCALLTYPE
 #define STDMETHODCALLTYPE

@@ -243,7 +243,9 @@ bool ParserCPP::parseTypeName(DeclarationCPP& decl) {
         }
         declaration = true;
     } else if (atA == K::Identifier || atA == K::Operator || isPointerMark(atA) ||
-               atA == K::Const || atA == K::Volatile) {
+               atA == K::Const || atA == K::Volatile || (managed && atA == K::Default)) {
+        // "const" after a type name ("T const&") and the managed default
+        // indexed property ("property T default[int]") declare too.
         declaration = true;
     } else if (atA == K::ColonColon) {
         clearBookmark();
