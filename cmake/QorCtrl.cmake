@@ -9,7 +9,19 @@ target_compile_definitions(QorCtrl PRIVATE
   QOR_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   QOR_VERSION_PATCH=${PROJECT_VERSION_PATCH}
   QOR_VERSION_BUILD=${QOR_VERSION_BUILD})
-if(qor_libraries)
-  list(JOIN qor_libraries "," qor_library_list)
-  target_link_libraries(QorCtrl PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${qor_library_list}>")
+# The libraries depend on each other, so CMake's WHOLE_ARCHIVE feature would
+# meet the same library once with and once without it; the archives are
+# therefore named on the link line directly, and their own dependencies follow
+# through the ordinary link.
+set(qor_whole_archives "")
+foreach(lib ${qor_libraries})
+  get_target_property(lib_type ${lib} TYPE)
+  if(lib_type STREQUAL "STATIC_LIBRARY")
+    list(APPEND qor_whole_archives $<TARGET_FILE:${lib}>)
+    add_dependencies(QorCtrl ${lib})
+  endif()
+endforeach()
+if(qor_whole_archives)
+  target_link_options(QorCtrl PRIVATE -Wl,--whole-archive ${qor_whole_archives} -Wl,--no-whole-archive)
+  target_link_libraries(QorCtrl PRIVATE ${qor_libraries})
 endif()

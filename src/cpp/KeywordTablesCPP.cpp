@@ -163,6 +163,54 @@ std::span<const KeywordEntryCPP> alternativeOperators() {
     return kAlternative;
 }
 
+namespace {
+
+// A hashed index over one table: the lexer looks up every lower-case name, so
+// the lookup must cost one hash and at most a couple of comparisons rather
+// than a binary search. Same answers as the binary search below.
+class WordIndex {
+public:
+    explicit WordIndex(std::span<const KeywordEntryCPP> table) {
+        for (const KeywordEntryCPP& e : table) {
+            size_t slot = hash(e.text);
+            while (slots_[slot])
+                slot = (slot + 1) & kMask;
+            slots_[slot] = &e;
+        }
+    }
+    int32_t find(std::string_view word) const {
+        if (word.size() < 2 || word.size() > 16)
+            return -1;
+        for (size_t slot = hash(word); slots_[slot]; slot = (slot + 1) & kMask)
+            if (slots_[slot]->text == word)
+                return slots_[slot]->kind;
+        return -1;
+    }
+
+private:
+    static constexpr size_t kMask = 255;
+    static size_t hash(std::string_view w) {
+        auto c = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
+        return (w.size() * 37 + c(0) * 11 + c(1) * 3 + c(w.size() - 1) * 5) & kMask;
+    }
+    const KeywordEntryCPP* slots_[kMask + 1] = {};
+};
+
+} // namespace
+
+int32_t findStandardKeyword(std::string_view word) {
+    static const WordIndex index(kStandard);
+    return index.find(word);
+}
+int32_t findExtendedKeyword(std::string_view word) {
+    static const WordIndex index(kExtended);
+    return index.find(word);
+}
+int32_t findAlternativeOperator(std::string_view word) {
+    static const WordIndex index(kAlternative);
+    return index.find(word);
+}
+
 int32_t findWord(std::span<const KeywordEntryCPP> table, std::string_view word) {
     auto it =
         std::lower_bound(table.begin(), table.end(), word,

@@ -27,3 +27,9 @@ std::span<const KeywordEntryCPP> alternativeOperators();
 
 // The code of `word` in `table`, or -1. Compares bytes as unsigned values.
 int32_t findWord(std::span<const KeywordEntryCPP> table, std::string_view word);
+
+// findWord over one of the tables above through a hashed index, for the
+// lexer's per-identifier lookups.
+int32_t findStandardKeyword(std::string_view word);
+int32_t findExtendedKeyword(std::string_view word);
+int32_t findAlternativeOperator(std::string_view word);

@@ -162,6 +162,24 @@ bool LexerCPP::atEndOfBase() {
     return position_ >= length_ && !fillBuffer(1);
 }
 
+void LexerCPP::skipPlainRun(bool stopAtStar) {
+    if (!expansions_.empty())
+        return;
+    // Only characters that are neither a line feed nor a backslash are
+    // skipped here, so the column simply grows by the run's length.
+    size_t p = position_;
+    const char* b = buffer_.get();
+    if (stopAtStar) {
+        while (p < length_ && b[p] != '\n' && b[p] != '\\' && b[p] != '*')
+            ++p;
+    } else {
+        while (p < length_ && b[p] != '\n' && b[p] != '\\')
+            ++p;
+    }
+    column_ += static_cast<int32_t>(p - position_);
+    position_ = p;
+}
+
 bool LexerCPP::skipWhitespaceAndComments() {
     bool skipped = false;
     for (;;) {
@@ -198,6 +216,7 @@ bool LexerCPP::skipWhitespaceAndComments() {
             readChar();
             readChar();
             for (;;) {
+                skipPlainRun(false);
                 int e = readChar();
                 if (e < 0 || e == '\n')
                     break;
@@ -206,6 +225,7 @@ bool LexerCPP::skipWhitespaceAndComments() {
             readChar();
             readChar();
             for (;;) {
+                skipPlainRun(true);
                 int e = readChar();
                 if (e < 0)
                     break;
@@ -335,9 +355,10 @@ TokenCPP* LexerCPP::lexIdentifier(int c, int32_t line, int32_t column, int32_t c
     // Every keyword and alternative operator is spelled in lower case or
     // starts with "_"; anything else is a name without a lookup.
     if ((c >= 'a' && c <= 'z') || c == '_') {
-        int32_t kind = findWord(managed_ ? extendedKeywords() : standardKeywords(), token->text);
+        std::string_view word = token->text.view();
+        int32_t kind = managed_ ? findExtendedKeyword(word) : findStandardKeyword(word);
         if (kind < 0)
-            kind = findWord(alternativeOperators(), token->text);
+            kind = findAlternativeOperator(word);
         if (kind >= 0) {
             token->kind = kind;
             return token;

@@ -126,6 +126,9 @@ private:
     }
     int readCharSlow();
     bool atInputEnd() { return peekChar(1) < 0; }
+    // Consumes characters straight from the file buffer up to a line feed, a
+    // backslash, a "*" when `stopAtStar`, or the buffer's end.
+    void skipPlainRun(bool stopAtStar);
 
     TokenCPP* newToken(int32_t line, int32_t column, int32_t kind);
     void dropLastToken() { --nextFree_; }

@@ -15,7 +15,8 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 } // namespace
 
 LexerCPP::LineEnd LexerCPP::readDirectiveText(StringX& text) {
-    text.assign("#");
+    text.clear();
+    text += '#';
     skipWhitespaceAndComments();
     int c = readChar();
     if (is(c, CharClassCPP::IdentifierStart)) {

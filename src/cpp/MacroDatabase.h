@@ -8,7 +8,7 @@
 //   db.find("EMPTY")  -> that macro;  db.find("Foo") -> nullptr
 #pragma once
 
-#include "symbols/model/LocalSymbol.h"
+#include "symbols/model/LocalSymbol_Macro.h"
 
 #include <memory>
 #include <string_view>

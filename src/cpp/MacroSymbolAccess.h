@@ -1,12 +1,12 @@
 // What the lexer reads of a macro symbol, in one place.
 #pragma once
 
-#include "symbols/model/LocalSymbol.h"
+#include "symbols/model/LocalSymbol_Macro.h"
 
 #include <string_view>
 
 inline std::string_view macroName(const LocalSymbol_Macro& m) {
-    return m.name.view();
+    return m.name();
 }
 inline std::string_view macroBody(const LocalSymbol_Macro& m) {
     return m.body.view();

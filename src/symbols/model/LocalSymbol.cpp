@@ -41,9 +41,19 @@ LocalSymbol::LocalSymbol(SymbolTableReadStream& in)
     readBase(in);
 }
 
+LocalSymbol::LocalSymbol() : kind(-1), parent(nullptr), line(0), access(0), ownsStrings_(false) {}
+
 LocalSymbol::~LocalSymbol() = default;
 
 void LocalSymbol::readBase(SymbolTableReadStream& in) {
+    ownsStrings_ = false;
+    ownedName_.clear();
+    ownedScope_.clear();
+    database = nullptr;
+    recordOffset = -1;
+    parent = nullptr;
+    parentOffset = -1;
+    children.clear();
     kind = in.consume8();
     relationsOffset = in.consumeI32();
     name_ = in.consumeLpstr();

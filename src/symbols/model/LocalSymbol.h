@@ -98,6 +98,8 @@ public:
     // record's length field. On a short or garbled record the symbol is left
     // with empty texts and in.recordOk() is false.
     explicit LocalSymbol(SymbolTableReadStream& in);
+    // An empty view (kind -1, no texts): storage for readBase.
+    LocalSymbol();
     virtual ~LocalSymbol();
     LocalSymbol(const LocalSymbol&) = delete;
     LocalSymbol& operator=(const LocalSymbol&) = delete;
@@ -108,8 +110,10 @@ public:
     virtual const StringX& getDisplayName(StringX& out) const;
 
     // Re-reads the common part of another record into this object (the
-    // caller-storage form used by iterators). Subclass fields are untouched;
-    // call it only on a plain LocalSymbol.
+    // caller-storage form used by iterators): kind, relations offset, texts,
+    // line and access come from the record; database, offsets, parent and
+    // children are reset. Subclass fields are untouched; use it on a plain
+    // LocalSymbol. On a garbled record in.recordOk() turns false.
     void readBase(SymbolTableReadStream& in);
 
     // True when built by a parser: the symbol owns its name and scope.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 SymbolBuffer::SymbolBuffer(bool framed, uint32_t initialCapacity, uint32_t growBy)
     : framed_(framed), growBy_(growBy) {
@@ -80,4 +81,13 @@ void SymbolBuffer::assign(const void* bytes, uint32_t length, uint32_t recordCou
 void SymbolBuffer::setSize(uint32_t n) {
     assert(n <= capacity_);
     size_ = n;
+}
+
+void SymbolBuffer::swap(SymbolBuffer& other) noexcept {
+    std::swap(framed_, other.framed_);
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(growBy_, other.growBy_);
+    std::swap(recordCount_, other.recordCount_);
 }

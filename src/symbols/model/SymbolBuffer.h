@@ -33,6 +33,8 @@ public:
     // Replaces the whole content with `length` bytes (used when loading).
     void assign(const void* bytes, uint32_t length, uint32_t recordCount);
 
+    void swap(SymbolBuffer& other) noexcept;
+
     bool framed() const { return framed_; }
     // Valid until the next writeAt, shrinkTo or assign.
     const uint8_t* data() const { return data_.get(); }
@@ -44,6 +46,7 @@ public:
     // REQUIRES: n <= capacity().
     void setSize(uint32_t n);
     void setRecordCount(uint32_t n) { recordCount_ = n; }
+    void setGrowBy(uint32_t n) { growBy_ = n; }
 
 private:
     void growFor(uint64_t end, uint32_t length);

@@ -1,0 +1,118 @@
+// ProjectFile: one source file known to the system, with what was derived
+// from it: its symbol table, line counts, parse time, the scopes and classes
+// it mentions, and the cached list of its associated files.
+//
+//   ProjectFile f("/src/app/view.cpp", ProjectFileType::Cpp);
+//   LocalSymbolContainer symbols;
+//   if (f.parse(symbols, &macros)) ...   // f.symbols() holds the table now
+//
+// Folders reference a file under owner keys (one per view); a file no key
+// references any more is deleted at the project file database's next purge.
+#pragma once
+
+#include "core/FileInfo.h"
+#include "core/StringX.h"
+#include "symbols/LocalSymbolDatabase.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class LocalSymbolContainer;
+class MacroDatabase;
+class ProjectFileDatabase;
+class ProjectFileTextSource;
+class CharInputStream;
+
+namespace ProjectFileType {
+enum : int { NotParsed = 0, Cpp = 1, CSharp = 2, Unknown = 3 };
+}
+
+// The C++ front end as the file layer calls it: lex and parse `input` into
+// `out`, reporting the total and code line counts. Installed by the program
+// that links the C++ parser (the symbol store does not depend on it).
+using CppFrontEnd = void (*)(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
+                             LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
+                             int32_t& codeLines);
+
+class ProjectFile {
+public:
+    ProjectFile(std::string_view fullPath, int fileType);
+    virtual ~ProjectFile() = default;
+    ProjectFile(const ProjectFile&) = delete;
+    ProjectFile& operator=(const ProjectFile&) = delete;
+
+    // The time of 2 January 1970, 00:00 local time: "never parsed".
+    static int64_t noTime();
+    static void setCppFrontEnd(CppFrontEnd frontEnd);
+    static CppFrontEnd cppFrontEnd();
+
+    // Parses the current text into `out` (unsorted, empty) and stores it;
+    // false when the text's time could not be read (the table is then empty).
+    bool parse(LocalSymbolContainer& out, const MacroDatabase* macros);
+    // True when the current time cannot be read or differs from modTime().
+    bool needsReparse() const;
+    // The scopes in set order each followed by "$", then each class record
+    // offset's low 16 bits as four hex digits, least significant first, "$".
+    void structureSignature(StringX& out) const;
+    // The first function body or specification whose end line is at least
+    // `line`, else the last one; null when there is none.
+    std::unique_ptr<LocalSymbol> findFunctionAt(uint32_t line) const;
+    // Fills the scope set and class offsets from a parsed or loaded container.
+    void rebuildStructure(const LocalSymbolContainer& symbols);
+
+    void addRef(const void* key);
+    void releaseRef(const void* key);
+    bool isReferencedBy(const void* key) const;
+    bool isReferenced() const { return !refs_.empty(); }
+
+    void invalidateAssociated() {
+        associatedValid = false;
+        associatedIds.clear();
+    }
+    std::unique_ptr<CharInputStream> textStream() const;
+    const ProjectFileTextSource& textSource() const;
+    void setTextSource(const ProjectFileTextSource* source) { textSource_ = source; }
+
+    const FileInfo& info() const { return info_; }
+    int32_t id() const { return id_; }
+    void setId(int32_t id) { id_ = id; }
+    ProjectFileDatabase* database() const { return database_; }
+    void setDatabase(ProjectFileDatabase* database) { database_ = database; }
+    LocalSymbolDatabase& symbols() { return symbols_; }
+    const LocalSymbolDatabase& symbols() const { return symbols_; }
+
+    // The scope set: distinct non-empty scopes in signed byte order.
+    size_t scopeCount() const { return scopeOffsets_.size(); }
+    std::string_view scopeAt(size_t i) const;
+    // Pool form, for the cache file: offsets into a pool of NUL-ended texts.
+    const std::vector<int32_t>& scopeOffsets() const { return scopeOffsets_; }
+    const std::string& scopePool() const { return scopePool_; }
+    void setScopeSet(std::vector<int32_t> offsets, std::string pool);
+    const std::vector<int32_t>& classOffsets() const { return classOffsets_; }
+    void setClassOffsets(std::vector<int32_t> offsets) { classOffsets_ = std::move(offsets); }
+
+    bool needsSave = false;
+    int32_t totalLines = 0;
+    int32_t codeLines = 0;
+    int64_t modTime;
+    int fileType;
+    bool associatedValid = false;
+    std::vector<int32_t> associatedIds;
+
+private:
+    struct Ref {
+        const void* key;
+        int count;
+    };
+    std::vector<Ref> refs_;
+    int32_t id_ = -1;
+    ProjectFileDatabase* database_ = nullptr;
+    FileInfo info_;
+    LocalSymbolDatabase symbols_;
+    std::vector<int32_t> scopeOffsets_; // into scopePool_, in signed byte order of the texts
+    std::string scopePool_;
+    std::vector<int32_t> classOffsets_; // kinds 3 to 6, table order
+    const ProjectFileTextSource* textSource_ = nullptr;
+};

@@ -1,0 +1,86 @@
+// ProjectFolder: a node of a folder tree (solution, project, filter,
+// physical folder, library) listing files and subfolders.
+//
+//   ProjectFolder root("", 11, view, true, true, true);
+//   auto* src = new ProjectFolder("src", kind, view, ...);
+//   root.addSubfolder(src);     // root owns src, src->parent() == &root
+//   src->addFile(file);         // file->addRef(view)
+//
+// Files are borrowed (the project file database owns them); they are
+// referenced under the folder's owner key while listed.
+#pragma once
+
+#include "core/StringX.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class ProjectFile;
+
+class ProjectFolder {
+public:
+    ProjectFolder(std::string_view name, int folderKind, const void* ownerKey, bool ownsSubfolders,
+                  bool sortSubfolders, bool sortFiles);
+    virtual ~ProjectFolder();
+    ProjectFolder(const ProjectFolder&) = delete;
+    ProjectFolder& operator=(const ProjectFolder&) = delete;
+
+    const StringX& name() const { return name_; }
+    void setName(std::string_view name);
+    void setSortPrefix(std::string_view prefix);
+    const StringX& sortName() const { return sortName_; }
+    int folderKind() const { return folderKind_; }
+    ProjectFolder* parent() const { return parent_; }
+    void setParent(ProjectFolder* parent) { parent_ = parent; }
+    const void* ownerKey() const { return ownerKey_; }
+    const StringX& path() const { return path_; }
+    void setPath(std::string_view path) { path_.assign(path); }
+
+    // Takes ownership when this folder owns its subfolders.
+    int addSubfolder(ProjectFolder* folder);
+    void addFile(ProjectFile* file);
+    void addExtraFile(ProjectFile* file);
+    void removeFile(ProjectFile* file);
+    void removeAllFiles();
+    void removeAllExtraFiles();
+    // Detaches `folder` (deleting it when owned).
+    void removeSubfolder(ProjectFolder* folder);
+    void deleteSubfolders();
+    // Forgets the subfolders without deleting them.
+    void clear() { subfolders_.clear(); }
+
+    ProjectFolder* findSubfolderByName(std::string_view name) const;
+    ProjectFolder* findSubfolderByPath(std::string_view path) const;
+    bool containsFile(const ProjectFile* file) const;
+    bool containsExtraFile(const ProjectFile* file) const;
+
+    void logicalPath(StringX& out) const;
+    void physicalPath(StringX& out) const;
+    void collectFolders(std::vector<ProjectFolder*>& out, bool includeSelf);
+    // Every file of this folder and its descendants, each once (by id).
+    void collectFiles(std::vector<ProjectFile*>& out) const;
+    int64_t newestFileTime() const;
+
+    const std::vector<ProjectFolder*>& subfolders() const { return subfolders_; }
+    const std::vector<ProjectFile*>& files() const { return files_; }
+    const std::vector<ProjectFile*>& extraFiles() const { return extraFiles_; }
+
+private:
+    StringX name_;
+    int folderKind_;
+    ProjectFolder* parent_ = nullptr;
+    const void* ownerKey_;
+    StringX sortPrefix_;
+    StringX sortName_;
+    bool ownsSubfolders_;
+    std::vector<ProjectFolder*> subfolders_; // owned when ownsSubfolders_
+    std::vector<ProjectFile*> files_;
+    std::vector<ProjectFile*> extraFiles_;
+    bool sortSubfolders_;
+    bool sortFiles_;
+    StringX path_;
+};
+
+// Case-insensitive comparison of ASCII letters, bytes otherwise; <0, 0, >0.
+int compareNoCase(std::string_view a, std::string_view b);

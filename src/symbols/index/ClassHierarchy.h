@@ -1,0 +1,108 @@
+// The class hierarchy: every class-like type under its base classes, the
+// classes without bases under a root.
+//
+//   ClassHierarchy h;
+//   h.rebuild(indexes.types.page(), files);
+//   for (ClassReference* c : h.root().derived) ...
+//
+// A base that resolves to no known type becomes a reference that is not
+// `defined`, listed where it was named. References never survive a rebuild.
+#pragma once
+
+#include "core/StringX.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class FilterFinder;
+class GlobalIndexPage;
+class ProjectFileDatabase;
+
+struct ClassReference {
+    StringX name;
+    StringX scope;
+    bool defined = false;
+    int32_t fileId = 0;
+    int32_t recordOffset = -1;
+    std::vector<ClassReference*> derived; // name order
+    std::vector<ClassReference*> bases;   // base-list order
+
+    // scope 0x86 name; the name alone when the scope is empty.
+    StringX qualifiedName() const;
+};
+
+class ClassHierarchy {
+public:
+    ClassHierarchy() = default;
+    virtual ~ClassHierarchy() = default;
+    ClassHierarchy(const ClassHierarchy&) = delete;
+    ClassHierarchy& operator=(const ClassHierarchy&) = delete;
+
+    void clear();
+    void rebuild(const GlobalIndexPage& types, const ProjectFileDatabase& files);
+    ClassReference* findOrCreate(std::string_view name, std::string_view scope);
+    // derived goes into base's `derived` in name order; base to derived's `bases`.
+    static void link(ClassReference* derived, ClassReference* base);
+
+    const ClassReference& root() const { return root_; }
+    ClassReference& root() { return root_; }
+    bool dirty() const { return dirty_; }
+    void setDirty(bool dirty) { dirty_ = dirty; }
+    size_t referenceCount() const { return all_.size(); }
+
+    // The hash the building map files a name under.
+    static uint8_t nameHash(std::string_view name);
+
+private:
+    ClassReference root_;
+    bool dirty_ = false;
+    std::vector<std::unique_ptr<ClassReference>> all_;  // every reference but the root
+    std::array<std::vector<ClassReference*>, 256> map_; // while building only
+};
+
+// The `derived` of one reference.
+class ClassReferenceIterator_Full {
+public:
+    explicit ClassReferenceIterator_Full(const ClassReference& ref) : ref_(ref) {}
+    void first() { index_ = 0; }
+    void setPosition(int n) { index_ = n < 0 ? 0 : size_t(n); }
+    void next() { ++index_; }
+    bool isDone() const { return index_ >= ref_.derived.size(); }
+    int count() const { return int(ref_.derived.size()); }
+    const ClassReference& current() const { return *ref_.derived[index_]; }
+
+private:
+    const ClassReference& ref_;
+    size_t index_ = 0;
+};
+
+// A list of references collected at construction.
+class ClassReferenceIterator_List {
+public:
+    void first() { index_ = 0; }
+    void setPosition(int n) { index_ = n < 0 ? 0 : size_t(n); }
+    void next() { ++index_; }
+    bool isDone() const { return index_ >= found_.size(); }
+    int count() const { return int(found_.size()); }
+    const ClassReference& current() const { return *found_[index_]; }
+
+protected:
+    std::vector<const ClassReference*> found_;
+    size_t index_ = 0;
+};
+
+// The `derived` of one reference that the finder accepts (qualified mode).
+class ClassReferenceIterator_ChildFilter : public ClassReferenceIterator_List {
+public:
+    ClassReferenceIterator_ChildFilter(const ClassReference& ref, const FilterFinder& finder);
+};
+
+// Every reference below one reference, depth first, that the finder accepts;
+// each once even when reachable along several paths.
+class ClassReferenceIterator_NestedFilter : public ClassReferenceIterator_List {
+public:
+    ClassReferenceIterator_NestedFilter(const ClassReference& ref, const FilterFinder& finder);
+};

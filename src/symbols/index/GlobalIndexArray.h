@@ -1,0 +1,214 @@
+// The two sorted arrays of a GlobalIndexPage.
+//
+// GlobalIndexPage_StartsWith holds {file id, record offset} ordered by
+// (name, scope, kind) in name order (NameOrder.h). GlobalIndexPage_Substring
+// holds one entry per word start of each name, ordered the same way but by
+// the name from that start onwards: "m_pWndMain" is found there under
+// "WndMain", "pWndMain", "Main", ...
+//
+// Insertions are batched. `add` finds each new entry's place among the
+// existing entries and queues it; `endUpdate` sorts the queue and merges it
+// in one linear pass, so indexing a file costs one sort of its own symbols
+// plus one merge, and lookups between the two see the old entries only.
+#pragma once
+
+#include "symbols/index/NameOrder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class SymbolTableLookup;
+
+struct GlobalIndexEntry {
+    int32_t fileId;
+    int32_t recordOffset;
+    bool operator==(const GlobalIndexEntry&) const = default;
+};
+
+// Packed: a word entry is nine bytes, and there are several per symbol.
+struct __attribute__((packed)) GlobalIndexWordEntry {
+    int32_t fileId;
+    int32_t recordOffset;
+    uint8_t charOffset; // where the word starts in the name
+};
+
+// First index and count of a run of entries.
+struct GlobalIndexRange {
+    uint32_t first = 0;
+    uint32_t count = 0;
+};
+
+// The key an entry is sorted by, read from its record.
+struct GlobalIndexSortKey {
+    std::string_view name; // from the word start in a word array
+    std::string_view scope;
+    int kind = -1;
+};
+
+template <class Entry> class GlobalIndexSortedArray {
+public:
+    GlobalIndexSortedArray(uint32_t capacity, uint32_t growBy)
+        : initialCapacity_(capacity), growBy_(growBy ? growBy : 1) {}
+
+    uint32_t count() const { return static_cast<uint32_t>(entries_.size()); }
+    const Entry& at(uint32_t i) const { return entries_[i]; }
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool updating() const { return updating_; }
+    size_t pendingCount() const { return pending_.size(); }
+
+    void beginUpdate() { updating_ = true; }
+
+    // Queues `entry`, whose key is `key`; `keyOf(entry)` reads the key of an
+    // existing entry. The key's texts must stay valid until endUpdate.
+    template <class KeyOf>
+    void add(const Entry& entry, const GlobalIndexSortKey& key, KeyOf&& keyOf) {
+        uint32_t position = 0;
+        uint32_t lo = 0, hi = count();
+        while (lo < hi) {
+            uint32_t mid = lo + (hi - lo) / 2;
+            int d = compareKeys(key, keyOf(entries_[mid]));
+            if (d == 0) {
+                lo = mid;
+                break;
+            }
+            if (d < 0)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        position = lo;
+        if (pending_.empty())
+            pending_.reserve(std::clamp<size_t>(entries_.capacity(), 16, 1024));
+        pending_.push_back(Pending{NameOrder::leadKey(key.name), key.name.data(), key.scope.data(),
+                                   position, static_cast<uint16_t>(key.name.size()),
+                                   static_cast<uint16_t>(key.scope.size()),
+                                   static_cast<int16_t>(key.kind), entry});
+        if (!updating_) // a lone add outside an update takes effect at once
+            endUpdate();
+    }
+
+    // Sorts the queue and merges it in; clears `updating`.
+    void endUpdate() {
+        updating_ = false;
+        if (pending_.empty())
+            return;
+        std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+            if (a.position != b.position)
+                return a.position < b.position;
+            if (a.lead != b.lead)
+                return a.lead < b.lead;
+            if (int d = compareKeys(a.key(), b.key()))
+                return d < 0;
+            return tieBreak(a.entry, b.entry);
+        });
+        std::vector<Entry> merged;
+        reserveFor(merged, entries_.size() + pending_.size());
+        size_t old = 0;
+        for (const Pending& p : pending_) {
+            while (old < p.position && old < entries_.size())
+                merged.push_back(entries_[old++]);
+            merged.push_back(p.entry);
+        }
+        while (old < entries_.size())
+            merged.push_back(entries_[old++]);
+        entries_.swap(merged);
+        std::vector<Pending>().swap(pending_);
+    }
+
+    // Drops every entry of `fileId`, keeping the order of the rest.
+    void removeFile(int32_t fileId) {
+        if (!pending_.empty())
+            endUpdate(); // queued positions refer to the entries as they are
+        std::erase_if(entries_, [fileId](const Entry& e) { return e.fileId == fileId; });
+    }
+
+    void clear() {
+        entries_.clear();
+        std::vector<Pending>().swap(pending_);
+    }
+
+    // Replaces the content with entries already in key order.
+    void assignSorted(std::vector<Entry>&& entries) {
+        entries_ = std::move(entries);
+        std::vector<Pending>().swap(pending_);
+    }
+
+    // The run of entries for which `cmp(entry)` is 0, given that cmp is
+    // negative before the run and positive after it.
+    template <class Cmp> GlobalIndexRange range(Cmp&& cmp) const {
+        uint32_t lo = 0, hi = count();
+        while (lo < hi) {
+            uint32_t mid = lo + (hi - lo) / 2;
+            if (cmp(entries_[mid]) < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        uint32_t first = lo;
+        hi = count();
+        while (lo < hi) {
+            uint32_t mid = lo + (hi - lo) / 2;
+            if (cmp(entries_[mid]) <= 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return {first, lo - first};
+    }
+
+    size_t memoryBytes() const { return entries_.capacity() * sizeof(Entry); }
+
+    static int compareKeys(const GlobalIndexSortKey& a, const GlobalIndexSortKey& b) {
+        if (int d = NameOrder::compare(a.name, b.name))
+            return d;
+        if (int d = NameOrder::compare(a.scope, b.scope))
+            return d;
+        return a.kind - b.kind;
+    }
+
+private:
+    // The key's texts live in the symbol tables (record lengths fit 16 bits).
+    struct Pending {
+        uint64_t lead; // NameOrder::leadKey(name): most comparisons end here
+        const char* name;
+        const char* scope;
+        uint32_t position; // before the existing entry at this index
+        uint16_t nameLength;
+        uint16_t scopeLength;
+        int16_t kind;
+        Entry entry;
+
+        GlobalIndexSortKey key() const { return {{name, nameLength}, {scope, scopeLength}, kind}; }
+    };
+
+    static bool tieBreak(const Entry& a, const Entry& b) {
+        if constexpr (requires { a.charOffset; })
+            if (a.charOffset != b.charOffset)
+                return a.charOffset < b.charOffset;
+        if (a.fileId != b.fileId)
+            return a.fileId < b.fileId;
+        return a.recordOffset < b.recordOffset;
+    }
+
+    // Grows in steps of growBy_ entries, starting at the initial capacity.
+    void reserveFor(std::vector<Entry>& v, size_t extra) {
+        size_t need = v.size() + extra;
+        if (need <= v.capacity())
+            return;
+        size_t cap = std::max<size_t>(v.capacity(), initialCapacity_);
+        while (cap < need)
+            cap += growBy_;
+        v.reserve(cap);
+    }
+
+    uint32_t initialCapacity_;
+    uint32_t growBy_;
+    bool updating_ = false;
+    std::vector<Entry> entries_;
+    std::vector<Pending> pending_;
+};
+
+using GlobalIndexPage_StartsWith = GlobalIndexSortedArray<GlobalIndexEntry>;
+using GlobalIndexPage_Substring = GlobalIndexSortedArray<GlobalIndexWordEntry>;

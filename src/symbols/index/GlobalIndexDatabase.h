@@ -1,0 +1,44 @@
+// GlobalIndexDatabase: one index page (with word starts) plus the file
+// whose entries are being replaced.
+//
+//   db.removeFile(id);                   // begins the update of file `id`
+//   for (s : symbols) db.add(*s, files);
+//   db.endUpdate();
+#pragma once
+
+#include "symbols/index/GlobalIndexPage.h"
+
+class GlobalIndexDatabase {
+public:
+    static constexpr uint32_t kCapacity = 20000;
+
+    GlobalIndexDatabase() : page_(kCapacity, kCapacity, true) {}
+    virtual ~GlobalIndexDatabase() = default;
+
+    // Drops the file's entries, remembers it as the current file and begins
+    // an update.
+    void removeFile(int32_t fileId) {
+        page_.removeFile(fileId);
+        beginFile(fileId);
+    }
+    // Begins the update of a file known to have no entries yet.
+    void beginFile(int32_t fileId) {
+        currentFileId_ = fileId;
+        page_.beginUpdate();
+    }
+    void add(const LocalSymbol& symbol, const SymbolTableLookup& files) {
+        page_.add(symbol, currentFileId_, files);
+    }
+    void endUpdate() {
+        page_.endUpdate();
+        currentFileId_ = 0;
+    }
+    void clear() { page_.clear(); }
+
+    const GlobalIndexPage& page() const { return page_; }
+    int32_t currentFileId() const { return currentFileId_; }
+
+private:
+    GlobalIndexPage page_;
+    int32_t currentFileId_ = 0;
+};

@@ -1,0 +1,173 @@
+// ProjectFileDatabase: every ProjectFile of one master database, their ids,
+// the lists the panel shows, the symbol indexes kept current as files are
+// reparsed, and two views — the workspace (the solution's projects and
+// files) and the library view (header libraries) — each with its own folder
+// tree and index set, so the panel can search either or both.
+//
+//   ProjectFileDatabase db(&macros);
+//   ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, 1),
+//                                      db.workspaceView());
+//   db.addFileToFolder(f, nullptr, db.workspaceView());   // referenced by the view
+//   db.reparse(f);                                         // parsed and indexed
+//
+// The database owns its files; a file no folder references any more is
+// deleted by purgeUnreferenced. Ids come from a counter and are never reused.
+#pragma once
+
+#include "symbols/ProjectFile.h"
+#include "symbols/ProjectFolder.h"
+#include "symbols/index/SymbolIndexSet.h"
+#include "symbols/index/SymbolTableLookup.h"
+
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class MacroDatabase;
+class ProjectFileDatabase;
+class ProjectFileTextSource;
+
+namespace FolderKind {
+constexpr int Root = 11;
+}
+
+class ProjectView {
+public:
+    ProjectView(bool ownsSubfolders, ProjectFileDatabase& database);
+    virtual ~ProjectView();
+
+    void clear();
+    // Sorted by name with extension (case-insensitive), no duplicates; a name
+    // equal but for case goes after the ones already there.
+    void addFile(ProjectFile* file);
+    void addFolder(ProjectFolder* folder, ProjectFolder* parent);
+    void removeFile(ProjectFile* file);
+    // Flattens the tree into folders(), depth first.
+    void rebuildFolders();
+    void buildHierarchy();
+    void dropHierarchy();
+    bool references(const ProjectFile& file) const { return file.isReferencedBy(this); }
+
+    const std::vector<ProjectFile*>& files() const { return files_; }
+    const std::vector<ProjectFolder*>& folders() const { return folders_; }
+    ProjectFolder& root() { return *root_; }
+    SymbolIndexSet& indexes() { return indexes_; }
+    const SymbolIndexSet& indexes() const { return indexes_; }
+    bool hierarchyBuilt() const { return hierarchyBuilt_; }
+    bool needsRefresh = false;
+
+private:
+    bool ownsSubfolders_;
+    ProjectFileDatabase& database_;
+    bool hierarchyBuilt_ = false;
+    std::vector<ProjectFile*> files_;
+    std::vector<ProjectFolder*> folders_;
+    std::unique_ptr<ProjectFolder> root_;
+    SymbolIndexSet indexes_;
+};
+
+class ProjectView_MsdevWorkspace : public ProjectView {
+public:
+    using ProjectView::ProjectView;
+};
+
+class ProjectFileDatabase : public SymbolTableLookup {
+public:
+    static constexpr unsigned kNoLimit = std::numeric_limits<unsigned>::max();
+    static constexpr unsigned kActiveContextLimit = 20;
+
+    explicit ProjectFileDatabase(const MacroDatabase* macros = nullptr);
+    ~ProjectFileDatabase() override;
+    ProjectFileDatabase(const ProjectFileDatabase&) = delete;
+    ProjectFileDatabase& operator=(const ProjectFileDatabase&) = delete;
+
+    const LocalSymbolDatabase* symbolTableOf(int32_t fileId) const override;
+
+    ProjectFile* addLooseFile(std::unique_ptr<ProjectFile> file);
+    ProjectFile* addProjectFile(std::unique_ptr<ProjectFile> file, ProjectView& view);
+    void addFileToView(ProjectFile* file, ProjectView& view) { view.addFile(file); }
+    // Lists the file in `folder` (the view's root when null) and in the view.
+    void addFileToFolder(ProjectFile* file, ProjectFolder* folder, ProjectView& view);
+    // `folder` is owned by its parent (or the view's root).
+    void addFolder(ProjectFolder* folder, ProjectFolder* parent, ProjectView& view);
+
+    ProjectFile* findFileByPath(std::string_view fullPath) const;
+    ProjectFile* fileById(int32_t id) const;
+
+    // Parses the file and replaces its index entries; the parse result.
+    bool reparse(ProjectFile* file);
+    // Indexes the file from its stored table (after a cache load).
+    void indexFromStore(ProjectFile* file);
+    // Between these two, files are indexed in one batch: the merge runs once
+    // at the end (a first load of many files).
+    void beginBulkUpdate();
+    void endBulkUpdate();
+
+    void getAssociatedFiles(ProjectFile* file, std::vector<int32_t>& out, unsigned limit);
+
+    void setActiveFile(ProjectFile* file);
+    void setActiveContextEnabled(bool enabled);
+    ProjectFile* activeFile() const { return activeFile_; }
+    const GlobalIndexPage& activeMembers() const { return activeMembers_; }
+    const GlobalIndexPage& activeTypes() const { return activeTypes_; }
+    const std::vector<ProjectFile*>& activeFiles() const { return activeFiles_; }
+    const std::vector<ProjectFolder*>& activeFolders() const { return activeFolders_; }
+
+    void markViewsChanged();
+    bool finishUpdates(bool changed);
+    void buildHierarchy();
+    void dropHierarchies();
+    void rebuildFolderLists(ProjectView* view);
+    void purgeUnreferenced();
+    void clear();
+    bool textChanged(const ProjectFile& file) const;
+    void setTextSource(const ProjectFileTextSource* source);
+
+    const std::vector<ProjectFile*>& projectFiles() const { return projectFiles_; }
+    const std::vector<ProjectFile*>& looseFiles() const { return looseFiles_; }
+    const std::vector<ProjectFolder*>& folders() const { return folders_; }
+    ProjectFolder& root() { return root_; }
+    SymbolIndexSet& indexes() { return indexes_; }
+    const SymbolIndexSet& indexes() const { return indexes_; }
+    ProjectView& workspaceView() { return workspaceView_; }
+    ProjectView& libraryView() { return libraryView_; }
+    const ProjectView& workspaceView() const { return workspaceView_; }
+    const ProjectView& libraryView() const { return libraryView_; }
+    bool hierarchyBuilt() const { return hierarchyBuilt_; }
+    bool viewsChanged() const { return viewsChanged_; }
+    // Bytes held by the index arrays of the database and both views.
+    size_t indexMemoryBytes() const;
+
+private:
+    int32_t assignId(ProjectFile* file);
+    void invalidateAllAssociated();
+    void updateIndexes(ProjectFile* file, const LocalSymbolContainer& container);
+    void removeFromIndexes(ProjectFile* file);
+    void rebuildActiveContext();
+    void purgeLooseFiles();
+    void forget(ProjectFile* file);
+    void classSet(const ProjectFile& file, std::vector<std::pair<StringX, StringX>>& out) const;
+
+    std::vector<std::unique_ptr<ProjectFile>> byId_; // the id map; null once deleted
+    std::vector<ProjectFile*> projectFiles_;
+    std::vector<ProjectFile*> looseFiles_;
+    std::vector<ProjectFolder*> folders_;
+    int32_t nextId_ = 0;
+    ProjectFolder root_;
+    SymbolIndexSet indexes_;
+    const MacroDatabase* macroDatabase_;
+    ProjectView_MsdevWorkspace workspaceView_;
+    ProjectView libraryView_;
+    ProjectFile* activeFile_ = nullptr;
+    bool activeContextEnabled_ = true;
+    GlobalIndexPage activeMembers_;
+    GlobalIndexPage activeTypes_;
+    std::vector<ProjectFile*> activeFiles_;
+    std::vector<ProjectFolder*> activeFolders_;
+    bool hierarchyBuilt_ = false;
+    bool viewsChanged_ = false;
+    const ProjectFileTextSource* textSource_ = nullptr;
+    bool bulk_ = false;
+    std::vector<bool> indexed_; // by id: the file has entries in the indexes
+};

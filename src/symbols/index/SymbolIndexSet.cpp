@@ -1,0 +1,68 @@
+#include "symbols/index/SymbolIndexSet.h"
+
+#include "symbols/ProjectFile.h"
+#include "symbols/model/LocalSymbolContainer.h"
+
+namespace {
+
+bool isIndexedType(int kind) {
+    return LocalSymbolKind::isClassLike(kind) || kind == LocalSymbolKind::Enum ||
+           kind == LocalSymbolKind::Delegate;
+}
+
+} // namespace
+
+void SymbolIndexSet::removeFile(int32_t fileId) {
+    allSymbols.removeFile(fileId);
+    types.removeFile(fileId);
+    topLevelTypes.removeFile(fileId);
+    namespaces.removeFile(fileId);
+}
+
+void SymbolIndexSet::beginFile(int32_t fileId) {
+    allSymbols.beginFile(fileId);
+    types.beginFile(fileId);
+    topLevelTypes.beginFile(fileId);
+    namespaces.beginFile(fileId);
+}
+
+void SymbolIndexSet::addFile(const ProjectFile&, const LocalSymbolContainer& container,
+                             const SymbolTableLookup& files) {
+    // Namespaces first: a container sorted by name may list a type before
+    // the namespace that holds it.
+    for (const auto& symbol : container)
+        if (symbol->kind == LocalSymbolKind::Namespace && symbol->recordOffset >= 0)
+            namespaces.addNamespace(*symbol);
+    for (const auto& symbol : container) {
+        const int kind = symbol->kind;
+        if (kind < 1 || kind > 19 || kind == LocalSymbolKind::FileInclude ||
+            symbol->recordOffset < 0)
+            continue;
+        if (isIndexedType(kind)) {
+            types.add(*symbol, files);
+            if (!symbol->parent && symbol->parentOffset == -1) {
+                namespaces.addGlobalType(*symbol, files);
+                topLevelTypes.add(*symbol, files);
+            } else if (symbol->parent && symbol->parent->kind == LocalSymbolKind::Namespace) {
+                namespaces.addTypeInNamespace(*symbol, *symbol->parent, files);
+                topLevelTypes.add(*symbol, files);
+            }
+        }
+        allSymbols.add(*symbol, files);
+    }
+}
+
+void SymbolIndexSet::endUpdate() {
+    allSymbols.endUpdate();
+    types.endUpdate();
+    topLevelTypes.endUpdate();
+    namespaces.finish();
+}
+
+void SymbolIndexSet::clear() {
+    allSymbols.clear();
+    types.clear();
+    topLevelTypes.clear();
+    classes.clear();
+    namespaces.clear();
+}

@@ -1,0 +1,40 @@
+// Reading an XML document of the supported subset into an element tree.
+//
+//   FileCharInputStream in(path);
+//   std::unique_ptr<XmlElement> root = parseXml(in);
+//   if (!root) ... the file is missing, empty or breaks the grammar
+//
+// A document that is cut off yields the elements read up to the cut; one
+// that breaks the grammar yields nothing. Text after the root element is
+// ignored. Elements nest at most XmlMaxDepth deep (deeper input is rejected,
+// so that no input can exhaust the stack of the recursive writer and
+// destructor).
+#pragma once
+
+#include "xml/XmlElement.h"
+#include "xml/XmlException.h"
+
+#include <memory>
+
+class CharInputStream;
+
+inline constexpr size_t XmlMaxDepth = 1000;
+
+// Starts `in` from its beginning and parses it; null when nothing usable was read.
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in);
+
+// The parser's guard against a loop that stops consuming input: each grammar
+// decision is a step, each token read starts the count again, and the 52nd
+// step without a token raises XmlParserException_InternalParserError.
+class XmlProgressGuard {
+public:
+    static constexpr int MaxSteps = 51;
+    void step() {
+        if (++steps_ > MaxSteps)
+            throw XmlParserException_InternalParserError();
+    }
+    void tokenRead() { steps_ = 0; }
+
+private:
+    int steps_ = 0;
+};

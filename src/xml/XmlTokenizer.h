@@ -1,0 +1,45 @@
+// The tokens of the XML subset, read from a character stream.
+//
+// Blanks, tabs and line breaks between tokens are skipped, and so are
+// comments ("<!-- ... -->") and the XML declaration ("<?xml ... ?>"). A
+// quoted string loses its quotes and may not hold a line break. Any byte that
+// starts no other token is a one-byte text token.
+//
+// The end of the stream surfaces as the stream's StreamOverrunException.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CharInputStream;
+
+enum class XmlToken {
+    Open = 1,   // "<"
+    Close = 2,  // ">"
+    Equals = 3, // "="
+    Slash = 4,  // "/"
+    String = 5, // "..."
+    Name = 6,   // letters, digits and "_", not starting with a digit
+    Text = 7,   // any other single byte
+};
+
+class XmlTokenizer {
+public:
+    explicit XmlTokenizer(CharInputStream& in) : in_(in) {}
+
+    XmlToken next();
+    XmlToken kind() const { return kind_; }
+    // The name, the string without its quotes, or the text byte.
+    std::string_view text() const { return text_; }
+
+    // Element content: the current token's text followed by every byte up to
+    // (not including) the next "<", carriage return or line feed.
+    void readContent(std::string& out);
+
+private:
+    void skipPast(std::string_view terminator);
+
+    CharInputStream& in_;
+    XmlToken kind_ = XmlToken::Text;
+    std::string text_;
+};

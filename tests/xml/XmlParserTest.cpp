@@ -1,0 +1,176 @@
+#include "xml/XmlParser.h"
+#include "core/CharInputStream.h"
+#include "core/CharOutputStream.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::unique_ptr<XmlElement> parse(std::string_view text) {
+    StringXCharInputStream in(text);
+    return parseXml(in);
+}
+
+std::string written(const XmlElement& element) {
+    StringX target;
+    StringXCharOutputStream out(target);
+    out.Open();
+    element.write(out);
+    out.Close();
+    return target.str();
+}
+
+TEST(XmlParser, ReadsTheSubsetAndWritesItBackIndented) {
+    auto root = parse("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                      "<!-- a comment with <tags> and - dashes -->\n"
+                      "<Root ver=\"1.01\" note=\"a&amp;b<p>c\">\n"
+                      "\t<Empty/>\n"
+                      "  <Named  first = \"1\" second=\"\" />\n"
+                      "  <Text>hello world  </Text>\n"
+                      "  <Outer><!-- inside --><Inner x=\"y\"/>tail text</Outer>\n"
+                      "  <Number>1.5</Number>\n"
+                      "</Root>\n");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getAttribute("note").getValue(), "a&b\r\nc");
+    EXPECT_EQ(root->getChild("Text").getText()->view(), "hello world  ");
+    EXPECT_EQ(root->getChild("Number").getText()->view(), "1.5");
+    EXPECT_FALSE(root->getChild("Empty").getText());
+    EXPECT_EQ(written(*root), "<Root ver=\"1.01\" note=\"a&amp;b<p>c\">\n"
+                              "   <Empty/>\n"
+                              "   <Named first=\"1\" second=\"\"/>\n"
+                              "   <Text>hello world  </Text>\n"
+                              "   <Outer>\n"
+                              "      <Inner x=\"y\"/>\n"
+                              "      tail text\n"
+                              "   </Outer>\n"
+                              "   <Number>1.5</Number>\n"
+                              "</Root>\n");
+    // What the writer produces reads back to the same tree.
+    EXPECT_EQ(written(*parse(written(*root))), written(*root));
+}
+
+TEST(XmlParser, EmptyElementRoundTrips) {
+    auto root = parse("<a/>");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getName().view(), "a");
+    EXPECT_TRUE(root->children().empty() && root->attributes().empty() && !root->getText());
+    EXPECT_EQ(written(*root), "<a/>\n");
+}
+
+TEST(XmlParser, RejectsWhatBreaksTheGrammar) {
+    const char* rejected[] = {
+        "<a>x<b/>y</a>",             // two text pieces in one element
+        "<a>\"quoted\"</a>",         // text starting with a quote
+        "<!DOCTYPE x><a/>",          // no declarations but <?xml
+        "<?other?><a/>",             //
+        "<a><b></a>",                // mismatched closing tag
+        "</a>",                      // closing with nothing open
+        "text<a/>",                  // text outside any element
+        "<a b></a>",                 // attribute without a value
+        "<a b=c/>",                  // unquoted value
+        "<a b=\"x\ny\"/>",           // line break inside a quoted value
+        "<1a/>",                     // name starting with a digit
+        "<a>=</a>",                  // content starting with a token of its own
+        "<a></ a x>",                //
+        "<a>line one\nline two</a>", // text is one line
+    };
+    for (const char* text : rejected)
+        EXPECT_FALSE(parse(text)) << text;
+    // Blanks between tokens are free, and text may start with a digit.
+    EXPECT_TRUE(parse("< a / >"));
+    EXPECT_TRUE(parse("<a>2nd</a>"));
+}
+
+TEST(XmlParser, NothingToReadGivesNothing) {
+    for (const char* text : {"", "   \n\t", "<!-- only a comment -->", "<?xml version=\"1.0\"?>"})
+        EXPECT_FALSE(parse(text)) << text;
+}
+
+TEST(XmlParser, TruncatedDocumentKeepsWhatWasRead) {
+    const std::string document = "<a x=\"1\"><b><c y=\"2\"/>text</b><d/></a>";
+    struct Case {
+        size_t cut;          // bytes kept
+        const char* written; // the tree that comes back, or null for none
+    } cases[] = {
+        {2, nullptr},  // "<a": the name was not finished
+        {3, "<a/>\n"}, // "<a ": element a, nothing else
+        {7, "<a/>\n"}, // inside the attribute value
+        {8, "<a x=\"1\"/>\n"},
+        {12, "<a x=\"1\">\n   <b/>\n</a>\n"},
+        {24, "<a x=\"1\">\n   <b>\n      <c y=\"2\"/>\n   </b>\n</a>\n"}, // in "text"
+        {document.size() - 1, "<a x=\"1\">\n   <b>\n      <c y=\"2\"/>\n      text\n   </b>\n"
+                              "   <d/>\n</a>\n"},
+    };
+    for (const Case& c : cases) {
+        auto root = parse(document.substr(0, c.cut));
+        if (!c.written) {
+            EXPECT_FALSE(root) << c.cut;
+            continue;
+        }
+        ASSERT_TRUE(root) << c.cut;
+        EXPECT_EQ(written(*root), c.written) << c.cut;
+    }
+    // No cut point makes the parser fail in any other way.
+    for (size_t cut = 0; cut <= document.size(); ++cut)
+        parse(document.substr(0, cut));
+}
+
+TEST(XmlParser, IgnoresWhatFollowsTheRoot) {
+    auto root = parse("<a/><b/> trailing \" text");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getName().view(), "a");
+}
+
+TEST(XmlParser, ProgressGuardCountsStepsSinceTheLastToken) {
+    XmlProgressGuard guard;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < XmlProgressGuard::MaxSteps; ++i)
+            guard.step();
+        guard.tokenRead();
+    }
+    for (int i = 0; i < XmlProgressGuard::MaxSteps; ++i)
+        guard.step();
+    EXPECT_THROW(guard.step(), XmlParserException_InternalParserError);
+}
+
+TEST(XmlParser, LongDocumentsNeverTripTheGuard) {
+    // Many steps in one element and many elements: every token read starts
+    // the count again.
+    std::string text = "<a";
+    for (int i = 0; i < 200; ++i)
+        text += " n" + std::to_string(i) + "=\"v\"";
+    text += ">";
+    for (int i = 0; i < 500; ++i)
+        text += "<b/>";
+    text += "</a>";
+    auto root = parse(text);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->attributes().size(), 200u);
+    EXPECT_EQ(root->children().size(), 500u);
+}
+
+TEST(XmlParser, NestingIsBounded) {
+    auto nested = [](size_t depth) {
+        std::string text;
+        for (size_t i = 0; i < depth; ++i)
+            text += "<e>";
+        for (size_t i = 0; i < depth; ++i)
+            text += "</e>";
+        return text;
+    };
+    EXPECT_TRUE(parse(nested(XmlMaxDepth)));
+    EXPECT_FALSE(parse(nested(XmlMaxDepth + 1)));
+}
+
+TEST(XmlParser, ReadsFromTheStartOfAStreamAlreadyRead) {
+    StringXCharInputStream in("<a/>");
+    in.Start();
+    in.Advance();
+    in.Advance();
+    auto root = parseXml(in);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getName().view(), "a");
+}
+
+} // namespace
