@@ -93,6 +93,16 @@ const Case kScopes[] = {
      R"(0|1|1|0|-1||N
 1|1|13|0|-1||f|void||-|1
 )"},
+    {"NestedNamespaceDefinition", "namespace A::B { int v; }\nint w;\n",
+     R"(0|1|1|0|-1||A
+1|1|1|0|0|A|B
+2|1|18|0|1|A\x86B|v|int
+3|2|18|0|-1||w|int
+)"},
+    {"InlineNamespace", "inline namespace v1 { struct [[nodiscard]] R {}; }\n",
+     R"(0|1|1|0|-1||v1
+1|1|5|0|0|v1|R|||
+)"},
     {"StrayClosingBracesAreIgnored", "}}}\nint after;\n", "0|2|18|0|-1||after|int\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Scopes, ParserCPPCase, testing::ValuesIn(kScopes), caseName);

@@ -5,6 +5,7 @@
 #include "symbols/model/LocalSymbols.h"
 
 #include <memory>
+#include <vector>
 
 using namespace parsercpp;
 
@@ -12,9 +13,16 @@ void ParserCPP::parseNamespace() {
     next();
     if (current().kind != K::Identifier)
         return;
-    const StringX name = current().text;
+    // "namespace A::B {" opens A and B at once (C++17).
+    std::vector<StringX> parts;
+    parts.push_back(current().text);
     const int32_t line = current().line;
     next();
+    while (current().kind == K::ColonColon && peek(1).kind == K::Identifier) {
+        next();
+        parts.push_back(current().text);
+        next();
+    }
     const TokenCPP& brace = current();
     if (brace.kind != K::LeftBrace)
         return;
@@ -23,10 +31,14 @@ void ParserCPP::parseNamespace() {
     next();
     StringX scope;
     qualify(scope);
-    LocalSymbol* symbol = container.add(std::make_unique<LocalSymbol_Namespace>(
-        scope.view(), name.view(), innermostSymbol(), static_cast<uint32_t>(line)));
     StringX names = innermostNames();
-    appendScopePart(names, name.view());
+    LocalSymbol* symbol = innermostSymbol();
+    for (const StringX& name : parts) {
+        symbol = container.add(std::make_unique<LocalSymbol_Namespace>(
+            scope.view(), name.view(), symbol, static_cast<uint32_t>(line)));
+        appendScopePart(names, name.view());
+        scope = names;
+    }
     pushScope(braceLine, braceColumn, std::move(names), symbol, false, 0);
 }
 
