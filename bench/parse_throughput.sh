@@ -54,20 +54,25 @@ list_tree juce /usr/share/juce/modules
 now() { date +%s.%N; }
 failed=0
 
-# Runs qortool over a list in batches; prints "symbols seconds". Batches
-# whose qortool fails or times out are listed in $work/failed.batches.
+# CPU seconds (user + system) recorded by /usr/bin/time in a file.
+cpu_of() { awk '{ s += $1 + $2 } END { printf "%.2f", s }' "$@"; }
+
+# Runs qortool over a list in batches; prints "symbols cpu-seconds
+# wall-seconds". Batches whose qortool fails or times out are listed in
+# $work/failed.batches.
 run_qortool() {
   local list=$1 symbols=0 count start end b
-  rm -f "$work"/batch.* "$work/failed.batches"
+  rm -f "$work"/batch.* "$work"/time.* "$work/failed.batches"
   split -t '\0' -l $batch "$list" "$work/batch."
   start=$(now)
   for b in "$work"/batch.*; do
-    count=$( { xargs -0 -a "$b" timeout $limit $core "$qortool" symbols --macros "$macros" 2>/dev/null \
+    count=$( { /usr/bin/time -f '%U %S' -o "$work/time.${b##*.}" \
+                 xargs -0 -a "$b" timeout $limit $core "$qortool" symbols --macros "$macros" 2>/dev/null \
                || echo "$b" >> "$work/failed.batches"; } | grep -cv '^[=#]' || true)
     symbols=$((symbols + count))
   done
   end=$(now)
-  echo "$symbols $(echo "$end - $start" | bc)"
+  echo "$symbols $(cpu_of "$work"/time.*) $(echo "$end - $start" | bc)"
 }
 
 # Reruns the files of failed batches one by one; prints the files that fail.
@@ -86,27 +91,30 @@ recheck() {
 run_ctags() {
   local list=$1 start end tags
   start=$(now)
-  tags=$(tr '\0' '\n' < "$list" | $core ctags --languages=C,C++ --langmap=C++:+.ipp.tcc -L - -f - 2>/dev/null \
+  tags=$(tr '\0' '\n' < "$list" | /usr/bin/time -f '%U %S' -o "$work/ctags.time" \
+         $core ctags --languages=C,C++ --langmap=C++:+.ipp.tcc -L - -f - 2>/dev/null \
          | grep -vc '^!_' || true)
   end=$(now)
-  echo "$tags $(echo "$end - $start" | bc)"
+  echo "$tags $(cpu_of "$work/ctags.time") $(echo "$end - $start" | bc)"
 }
 
-printf '%-12s %7s %8s | %-7s %9s %8s %9s %8s | %9s %8s %9s %8s | %6s\n' \
+echo "seconds are CPU seconds (user + system) on one core; wall seconds in brackets"
+printf '%-12s %6s %6s | %-7s %8s %14s %7s %6s | %8s %14s %7s %6s | %s\n' \
   tree files MB tool symbols seconds files/s MB/s tags seconds files/s MB/s speedup
 for tree in usr-include boost juce; do
   list=$work/$tree.list
   files=$(tr -cd '\0' < "$list" | wc -c)
   bytes=$(xargs -0 cat < "$list" | wc -c)
   mb=$(echo "scale=1; $bytes / 1000000" | bc)
-  read -r qsym qsec < <(run_qortool "$list")
+  read -r qsym qsec qwall < <(run_qortool "$list")
   bad=$(recheck)
-  read -r ctag csec < <(run_ctags "$list")
+  read -r ctag csec cwall < <(run_ctags "$list")
   qfps=$(echo "scale=0; $files / $qsec" | bc); qmbs=$(echo "scale=1; $bytes / 1000000 / $qsec" | bc)
   cfps=$(echo "scale=0; $files / $csec" | bc); cmbs=$(echo "scale=1; $bytes / 1000000 / $csec" | bc)
   ratio=$(echo "scale=2; $csec / $qsec" | bc)
-  printf '%-12s %7d %8s | %-7s %9d %8.2f %9d %8s | %9d %8.2f %9d %8s | %5sx\n' \
-    "$tree" "$files" "$mb" qortool "$qsym" "$qsec" "$qfps" "$qmbs" "$ctag" "$csec" "$cfps" "$cmbs" "$ratio"
+  printf '%-12s %6d %6s | %-7s %8d %6.2f [%5.1f] %7d %6s | %8d %6.2f [%5.1f] %7d %6s | %sx\n' \
+    "$tree" "$files" "$mb" qortool "$qsym" "$qsec" "$qwall" "$qfps" "$qmbs" \
+    "$ctag" "$csec" "$cwall" "$cfps" "$cmbs" "$ratio"
   if [ -n "$bad" ]; then
     echo "$bad"
     failed=1
