@@ -248,6 +248,14 @@ const Case kVariables[] = {
 3|2|7|0|-1||P|\x81tagP\x80
 4|2|7|0|-1||LPP|\x81tagP\x80*
 )"},
+    {"AliasDeclarations",
+     "using Index = unsigned int;\nusing Fn = void (*)(int);\ntemplate <class T> using Ptr = "
+     "std::shared_ptr<T>;\nusing std::swap;\nvoid f() { using L = int; }\n",
+     R"(0|1|7|0|-1||Index|unsigned int
+1|2|7|0|-1||Fn|void(*)( int)
+2|3|7|0|-1||Ptr|std\x86\x81shared_ptr\x80 < T >
+3|5|12|0|-1||f|void||-|5
+)"},
     {"TypedefOfFunctionPointer", "typedef int (*PFN)(int);\n", "0|1|7|0|-1||PFN|int(*)( int)\n"},
     {"TypedefOfFunctionTypeStaysATypedef", "typedef void F(int);\n", "0|1|7|0|-1||F|void( int)\n"},
     {"ConstAfterTypeName", "CFoo const& r = x;\n", "0|1|18|0|-1||r|\\x81CFoo\\x80 const&\n"},

@@ -43,6 +43,10 @@ void ParserCPP::parseDeclarationStatement(const StringX* templateText,
         next();
         return;
     }
+    if (current().kind == K::Using) { // an alias template after "template <...>"
+        parseUsing();
+        return;
+    }
     int mode = 0;
     if (current().kind == K::Typedef) {
         next();
