@@ -7,12 +7,16 @@
 #pragma once
 
 #include "core/CharInputStream.h"
+#include "core/StreamException.h"
 #include "symbols/ProjectFileTextSource.h"
 #include "symbols/index/ProjectFileDatabase.h"
 #include "symbols/model/LocalSymbolContainer.h"
+#include "symbols/model/LocalSymbol_ClassBase.h"
+#include "symbols/model/LocalSymbol_FuncBase.h"
 
 #include <initializer_list>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +39,51 @@ public:
     std::map<std::string, std::pair<std::string, int64_t>> texts; // path: text, version
 };
 
+// A stand-in C++ front end for files whose type is C++ (".h", ".cpp"): each
+// line "kind scope name [params]" makes one symbol ("-" for no scope, "::"
+// between scope parts, "," between parameter types). Lets tests place
+// declarations and bodies exactly.
+inline void fixtureFrontEnd(std::unique_ptr<CharInputStream> in, const MacroDatabase*,
+                            LocalSymbolContainer& out, std::string_view, int32_t& total,
+                            int32_t& code) {
+    std::string text;
+    try {
+        for (in->Start();; in->Advance())
+            text += in->Current();
+    } catch (const StreamException&) {
+    }
+    std::istringstream lines(text);
+    std::string line;
+    uint32_t number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream fields(line);
+        int kind = -1;
+        std::string scope, name, params;
+        if (!(fields >> kind >> scope >> name))
+            continue;
+        fields >> params;
+        scope = scope == "-" ? "" : scope;
+        for (size_t i; (i = scope.find("::")) != std::string::npos;)
+            scope.replace(i, 2, "\x86");
+        for (char& c : params)
+            if (c == ',')
+                c = '\x84';
+        if (kind == 12)
+            out.add(std::make_unique<LocalSymbol_FuncBody>(scope, name, nullptr, "void", params, "",
+                                                           number, number, 0));
+        else if (kind == 13)
+            out.add(std::make_unique<LocalSymbol_FuncSpec>(scope, name, nullptr, "void", params, "",
+                                                           number, number, 0));
+        else if (kind >= 3 && kind <= 6)
+            out.add(std::make_unique<LocalSymbol_ClassBase>(kind, scope, name, nullptr, number, 0,
+                                                            "", ""));
+        else
+            out.add(std::make_unique<LocalSymbol>(kind, scope, name, nullptr, number, 0));
+    }
+    total = code = int32_t(number);
+}
+
 struct FixtureFile {
     std::string path;
     std::string text;
@@ -44,6 +93,7 @@ struct DatabaseFixture {
     // Files go to the workspace view unless their path begins with "/lib/".
     DatabaseFixture(std::initializer_list<FixtureFile> files) {
         db.setTextSource(&source);
+        ProjectFile::setCppFrontEnd(fixtureFrontEnd);
         for (const FixtureFile& f : files)
             add(f.path, f.text);
     }
@@ -51,7 +101,8 @@ struct DatabaseFixture {
     ProjectFile* add(const std::string& path, const std::string& text) {
         source.texts[path] = {text, 1000};
         ProjectView& view = path.rfind("/lib/", 0) == 0 ? db.libraryView() : db.workspaceView();
-        ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, 2), view);
+        const bool cpp = path.ends_with(".h") || path.ends_with(".cpp");
+        ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, cpp ? 1 : 2), view);
         db.addFileToFolder(f, nullptr, view);
         db.reparse(f);
         return f;
