@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -110,15 +111,18 @@ Loaded& loaded() {
             files.push_back(f);
         }
         auto start = std::chrono::steady_clock::now();
+        std::clock_t cpuStart = std::clock();
         x->db.beginBulkUpdate();
         for (ProjectFile* f : files)
             x->db.indexFromStore(f);
         x->db.endBulkUpdate();
         x->buildSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         x->symbols = x->db.indexes().allSymbols.page().count();
-        std::printf("files %zu, symbols %zu, index build (all sets, both views) %.2f s\n",
-                    files.size(), x->symbols, x->buildSeconds);
+        std::printf("files %zu, symbols %zu, index build (all sets, workspace view) %.2f s wall, "
+                    "%.2f s CPU\n",
+                    files.size(), x->symbols, x->buildSeconds, cpu);
         std::printf("index arrays %.1f bytes/symbol, symbol tables %.1f bytes/symbol\n",
                     double(x->db.indexMemoryBytes()) / double(x->symbols),
                     double(x->tableBytes) / double(x->symbols));
