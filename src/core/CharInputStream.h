@@ -100,6 +100,8 @@ public:
     ~FileCharInputStream() override;
 
     bool isOpen() const { return file_ != nullptr; }
+    // The path as given to the constructor.
+    const StringX& GetPath() const { return path_; }
 
 protected:
     void Rewind() override;

@@ -115,13 +115,37 @@ const void* symbolOf(const FoundModule& module, const char* name) {
     return symbol;
 }
 
-} // namespace
-
-bool ModuleVersion::Load(const char* module) {
+Search find(const char* module) {
     Search search;
     search.wanted = module;
     search.programPath = programPath();
     ::dl_iterate_phdr(visit, &search);
+    return search;
+}
+
+} // namespace
+
+StringX ModuleVersion::FindModulePath(const char* module) {
+    Search search = find(module);
+    return search.found ? StringX(search.module.path) : StringX();
+}
+
+StringX ModuleVersion::ModulePathOf(const void* address) {
+    if (!address)
+        return {};
+    // The loader names the program by the command it was started with; its
+    // real file is more useful.
+    Search program = find(nullptr);
+    if (program.found && inside(program.module, address, 1))
+        return StringX(program.module.path);
+    Dl_info info;
+    if (::dladdr(address, &info) == 0 || !info.dli_fname)
+        return {};
+    return StringX(info.dli_fname);
+}
+
+bool ModuleVersion::Load(const char* module) {
+    Search search = find(module);
     if (!search.found)
         return false;
     path_ = search.module.path;

@@ -72,6 +72,12 @@ public:
     // FormatVersion of `module`, or "Version Unknown" when it cannot be read.
     static StringX VersionText(const char* module);
 
+    // The file a loaded module (named as for Load) came from; empty when none is loaded.
+    static StringX FindModulePath(const char* module);
+    // The file of the module whose code or data holds `address` (a function
+    // of the caller's own module, say); empty when no module holds it.
+    static StringX ModulePathOf(const void* address);
+
 private:
     FixedFileInfo fixed_{};
     VersionTranslation translation_{0, 1252};

@@ -214,6 +214,7 @@ bool isGlobalAttributeTarget(const StringX& target) {
 } // namespace
 
 bool CsParser::stepUnit(bool prelude) {
+    memberColumn_ = 0;
     const CsToken& t = cur();
     switch (t.kind) {
     case CsTok::EndOfFile:
@@ -253,6 +254,7 @@ bool CsParser::stepUnit(bool prelude) {
 }
 
 bool CsParser::stepNamespace(CsNamespaceDeclaration& ns) {
+    memberColumn_ = 0;
     const CsToken& t = cur();
     switch (t.kind) {
     case CsTok::EndOfFile:

@@ -139,9 +139,11 @@ private:
     void parseConversionOperator(CsTypeDeclaration& type, uint32_t modifiers);
     enum class MemberKind { Field, Method, Property, Indexer, Operator };
     // Which member starts at look-ahead index i (after the modifiers), if any.
-    bool typedMemberAhead(size_t i, bool inInterface, MemberKind& kind);
+    bool typedMemberAhead(size_t i, MemberKind& kind);
     void parseTypedMember(CsTypeDeclaration& type, uint32_t modifiers, MemberKind kind);
     void parseDeclarators(std::vector<CsVariableDeclarator>& into);
+    // Steps over a declaration token by token through its ";" or its block.
+    void stepOverDeclaration();
     void parseMemberName(StringX& prefix, CsIdentifier& name,
                          CsSymbolCollection<CsGenericParameter>* typeParameters);
     // A method body: a block, ";" or "=> expression;". True when a body was there.
@@ -174,4 +176,5 @@ private:
     StringX errorText_;
     int mode_;
     CsAttributes pendingAttributes_; // sections read in front of the next declaration
+    int32_t memberColumn_ = 0;       // column of the member being parsed; 0 outside type bodies
 };

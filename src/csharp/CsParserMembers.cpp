@@ -24,22 +24,28 @@ bool CsParser::stepMembers(CsTypeDeclaration& type, int state) {
     }
 
     bool inInterface = state == InterfaceMembers;
+    if (pendingAttributes_.names.empty() || t.line > previous_.line)
+        memberColumn_ = t.column;
     size_t k = skipModifiersAhead(0);
     const CsToken& d = la(k);
     bool handled = true;
+    bool stepOver = false; // a declaration an interface cannot hold
     switch (d.kind) {
     case CsTok::Identifier:
         if (!inInterface && la(k + 1).kind == CsTok::OpenParen && d.text == type.name) {
             parseConstructor(type, parseModifiers());
-        } else if (!inInterface && typeDeclarationAhead(k)) {
-            parseTypeDeclaration(type.members);
+        } else if (typeDeclarationAhead(k)) { // "record R"
+            if (inInterface)
+                stepOver = true;
+            else
+                parseTypeDeclaration(type.members);
         } else {
             handled = false;
         }
         break;
     case CsTok::Tilde:
         if (inInterface)
-            handled = false;
+            stepOver = true;
         else
             parseDestructor(type, parseModifiers());
         break;
@@ -49,13 +55,13 @@ bool CsParser::stepMembers(CsTypeDeclaration& type, int state) {
     case CsTok::Enum:
     case CsTok::Delegate:
         if (inInterface)
-            handled = false;
+            stepOver = true;
         else
             parseTypeDeclaration(type.members);
         break;
     case CsTok::Const:
         if (inInterface)
-            handled = false;
+            stepOver = true;
         else
             parseConstant(type, parseModifiers());
         break;
@@ -65,7 +71,7 @@ bool CsParser::stepMembers(CsTypeDeclaration& type, int state) {
     case CsTok::Implicit:
     case CsTok::Explicit:
         if (inInterface)
-            handled = false;
+            stepOver = true;
         else
             parseConversionOperator(type, parseModifiers());
         break;
@@ -73,12 +79,19 @@ bool CsParser::stepMembers(CsTypeDeclaration& type, int state) {
         handled = false;
         break;
     }
+    if (stepOver) {
+        stepOverDeclaration();
+        return false;
+    }
     if (handled)
         return false;
 
     MemberKind kind;
-    if (typedMemberAhead(k, inInterface, kind)) {
-        parseTypedMember(type, parseModifiers(), kind);
+    if (typedMemberAhead(k, kind)) {
+        if (inInterface && kind == MemberKind::Operator)
+            stepOverDeclaration();
+        else
+            parseTypedMember(type, parseModifiers(), kind);
         return false;
     }
     // Not a declaration we know: step over one token.
@@ -87,7 +100,7 @@ bool CsParser::stepMembers(CsTypeDeclaration& type, int state) {
     return false;
 }
 
-bool CsParser::typedMemberAhead(size_t i, bool inInterface, MemberKind& kind) {
+bool CsParser::typedMemberAhead(size_t i, MemberKind& kind) {
     if (!typeAhead(i))
         return false;
     const CsToken& t = la(i);
@@ -97,7 +110,7 @@ bool CsParser::typedMemberAhead(size_t i, bool inInterface, MemberKind& kind) {
     }
     if (t.kind == CsTok::Operator) {
         kind = MemberKind::Operator;
-        return !inInterface;
+        return true;
     }
     if (t.kind == CsTok::Identifier) {
         // A type and a name followed by anything but what continues a member
@@ -270,6 +283,22 @@ void CsParser::parseTypedMember(CsTypeDeclaration& type, uint32_t modifiers, Mem
         node.endLine = previous_.line;
         return;
     }
+    }
+}
+
+void CsParser::stepOverDeclaration() {
+    pendingAttributes_ = {};
+    for (;;) {
+        if (atEnd() || at(CsTok::CloseBrace))
+            return;
+        if (accept(CsTok::Semicolon))
+            return;
+        if (at(CsTok::OpenBrace)) {
+            skipBlock();
+            accept(CsTok::Semicolon);
+            return;
+        }
+        advance();
     }
 }
 

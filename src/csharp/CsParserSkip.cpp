@@ -291,6 +291,11 @@ bool CsParser::isArrowAt(size_t i) {
 
 bool CsParser::isStopKeyword(bool initializerOrArguments) {
     const CsToken& t = cur();
+    // A keyword that starts a line indented deeper than the member being
+    // skipped belongs to its body (a local function, a nested statement);
+    // the next member after a missing "}" starts at the member's own column.
+    if (memberColumn_ > 0 && t.line > previous_.line && t.column > memberColumn_)
+        return false;
     switch (t.kind) {
     case CsTok::Abstract:
     case CsTok::Enum:
@@ -374,6 +379,14 @@ void CsParser::skipInitializer() {
         if (skipStack_.empty() &&
             (t.kind == CsTok::Semicolon || t.kind == CsTok::Comma || isClosing(t.kind)))
             return;
+        size_t afterArguments = 0;
+        if (t.kind == CsTok::Less && previousKind_ == CsTok::Identifier &&
+            typeArgumentsAhead(afterArguments)) {
+            // "new Dictionary<int, string>()": the comma belongs to the type
+            while (afterArguments-- > 0)
+                advance();
+            continue;
+        }
         if (isOpening(t.kind)) {
             skipStack_.push_back(closingOf(t.kind));
         } else if (isClosing(t.kind)) {

@@ -361,7 +361,9 @@ void CsParser::parseEnum(CsSymbolCollection<CsDeclaration>& into, uint32_t modif
     into.add(std::move(decl));
     if (!accept(CsTok::OpenBrace)) {
         errorHere(CsError::CommaOrOpenBraceExpected);
-        return;
+        if (!at(CsTok::Identifier))
+            return;
+        // "enum E A, B }": read the enumerators as if the "{" were there
     }
     for (;;) {
         if (atEnd())

@@ -62,8 +62,8 @@ private:
     void usings(const CsSymbolCollection<CsUsingDirective>& list, LocalSymbol* parent) {
         for (const auto& directive : list) {
             auto* u = dynamic_cast<const CsUsingNamespaceDirective*>(directive.get());
-            if (!u || u->name.parts.empty())
-                continue; // aliases name a type, not a namespace in use
+            if (!u || u->isStatic || u->name.parts.empty())
+                continue; // aliases and "using static" name a type, not a namespace in use
             StringX name = u->name.joined(std::string_view(&kScopeSeparator, 1));
             add(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), parent,
                                                              static_cast<uint32_t>(u->line)));

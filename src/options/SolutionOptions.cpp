@@ -1,6 +1,7 @@
 #include "options/SolutionOptions.h"
 
 #include "core/EventLog.h"
+#include "core/FileInfo.h"
 #include "options/OptionsXml.h"
 #include "xml/XmlElement.h"
 #include "xml/XmlException.h"
@@ -8,12 +9,9 @@
 #include <sys/stat.h>
 
 StringX SolutionOptions::OptionsPathFor(const StringX& solutionPath) {
-    std::string_view path = solutionPath.view();
-    size_t nameStart = path.find_last_of("\\/:");
-    nameStart = nameStart == std::string_view::npos ? 0 : nameStart + 1;
-    size_t dot = path.rfind('.');
-    size_t baseEnd = (dot == std::string_view::npos || dot < nameStart) ? path.size() : dot;
-    return StringX(path.substr(0, baseEnd)) + ".qorsln";
+    FileInfo file(solutionPath.view());
+    file.SetExtension("qorsln");
+    return file.GetFullPath();
 }
 
 bool SolutionOptions::loadFromFile(const StringX& path) {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 
+class BinArchive;
 class LocalSymbolContainer;
 class ProjectFile;
 
@@ -68,6 +69,14 @@ public:
     // Empties both tables and gives back most of their memory.
     void clear();
     uint32_t recordCount() const { return symbolTable_.recordCount(); }
+
+    // Writes the database section of a cache file entry.
+    void save(BinArchive& out) const;
+    // Replaces both tables with the section read from `in` and makes `owner`
+    // the owner. Throws StreamBadFormatException for a version other than 1
+    // or tables that do not hold together, StreamOverrunException for a short
+    // read; the database is unchanged then.
+    void load(BinArchive& in, ProjectFile* owner);
 
     ProjectFile* owner() const { return owner_; }
     void setOwner(ProjectFile* owner) { owner_ = owner; }

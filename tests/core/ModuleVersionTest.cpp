@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <string>
+#include <unistd.h>
 
 #ifdef QOR_CTRL_LIBRARY
 TEST(ModuleVersion, ReadsTheStampOfTheLoadedControlLibrary) {
@@ -24,10 +25,26 @@ TEST(ModuleVersion, ReadsTheStampOfTheLoadedControlLibrary) {
                                                      std::to_string(QOR_MINOR) + "." +
                                                      std::to_string(QOR_BUILD));
         EXPECT_EQ(version.GetModulePath().str(), path);
+        EXPECT_EQ(ModuleVersion::FindModulePath(name).str(), path);
     }
+    const void* stamp = ::dlsym(library, "QorVersionFixedFileInfo");
+    EXPECT_EQ(ModuleVersion::ModulePathOf(stamp).str(), path);
     ::dlclose(library);
 }
 #endif
+
+TEST(ModuleVersion, FindsTheFileOfLoadedModules) {
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    const std::string program(self, size_t(n));
+    static int inThisProgram;
+    EXPECT_EQ(ModuleVersion::ModulePathOf(&inThisProgram).str(), program);
+    EXPECT_EQ(ModuleVersion::FindModulePath(nullptr).str(), program);
+    EXPECT_NE(ModuleVersion::ModulePathOf(reinterpret_cast<const void*>(&::dlopen)), StringX(""));
+    EXPECT_EQ(ModuleVersion::FindModulePath("NoSuchModule.dll"), StringX(""));
+    EXPECT_EQ(ModuleVersion::ModulePathOf(nullptr), StringX(""));
+}
 
 TEST(ModuleVersion, ModulesWithoutAStampAreUnknown) {
     ModuleVersion program;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST_F(RegistryStoreTest, UnreadableStoreIsNeverOverwritten) {
     EXPECT_FALSE(store.writeValue(kUser, kKey, "EnableLogging", RegistryValue::makeNumber(1)));
     EXPECT_FALSE(store.createKey(kUser, kKey));
     EXPECT_TRUE(std::filesystem::is_directory(store.filePath(kUser).str()));
+}
+
+TEST_F(RegistryStoreTest, ConcurrentWritersLoseNothing) {
+    // Each change is a read-modify-write of the whole file; without the lock
+    // writers would overwrite each other's values.
+    constexpr int kWriters = 4, kValues = 15;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([this, w] {
+            RegistryStore own{StringX(folder)};
+            for (int v = 0; v < kValues; ++v)
+                own.writeValue(kUser, kKey, "w" + std::to_string(w) + "v" + std::to_string(v),
+                               RegistryValue::makeNumber(static_cast<uint32_t>(v)));
+        });
+    }
+    for (std::thread& t : writers)
+        t.join();
+    EXPECT_EQ(store.valueNames(kUser, kKey).size(), size_t(kWriters * kValues));
 }
 
 TEST(RegistryStoreFolder, EnvironmentChoosesTheFolder) {

@@ -46,6 +46,7 @@ public:
     // REQUIRES: n <= capacity().
     void setSize(uint32_t n);
     void setRecordCount(uint32_t n) { recordCount_ = n; }
+    void setGrowBy(uint32_t n) { growBy_ = n; }
 
 private:
     void growFor(uint64_t end, uint32_t length);

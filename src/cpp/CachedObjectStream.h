@@ -1,0 +1,108 @@
+// CachedObjectStream<T>: a stream of objects with look-ahead and one bookmark.
+//
+// The parser reads through current()/advance(), looks ahead with peek(n) and
+// backtracks over one declaration with setBookmark()/rewindToBookmark():
+//
+//   s.prime();                     // current() is the first object
+//   s.setBookmark();
+//   s.advance(); s.advance();      // read on
+//   s.rewindToBookmark();          // current() is the first object again
+//
+// Objects come from readObject(restart); a subclass passes restart on to its
+// source, which may then reuse the storage of objects handed out before.
+// restart is true only when no bookmark is set and the cursor moves past the
+// last object read, so an object stays valid until the cursor leaves it while
+// no bookmark is set, and the objects after a bookmark stay valid until the
+// bookmark is cleared.
+//
+// Objects the cursor can no longer reach (no bookmark, cursor past them) are
+// dropped from the cache, so memory follows the look-ahead, not the file.
+#pragma once
+
+#include "core/StreamException.h"
+
+#include <cstddef>
+#include <vector>
+
+template <class T> class CachedObjectStream {
+public:
+    virtual ~CachedObjectStream() = default;
+
+    // Makes the first object current: the first one cached, else a new one.
+    void prime() {
+        if (!cache_.empty()) {
+            cursor_ = 0;
+            current_ = cache_[0];
+            return;
+        }
+        append(readObject(true));
+    }
+
+    // The current object; nullptr once the stream is exhausted.
+    T* current() const { return current_; }
+
+    // Moves to the next object, reading one when the cache holds no more.
+    // Throws StreamOverrunException when the stream is already exhausted.
+    void advance() {
+        if (cursor_ == kNone)
+            throw StreamOverrunException();
+        if (cursor_ + 1 < cache_.size()) {
+            current_ = cache_[++cursor_];
+            return;
+        }
+        bool restart = bookmark_ == kNone;
+        if (restart)
+            cache_.clear(); // nothing before the cursor can be reached again
+        append(readObject(restart));
+    }
+
+    // The n-th object after the current one (n >= 1). Throws
+    // StreamOverrunException when the stream ends first.
+    T* peek(size_t n) {
+        if (cursor_ == kNone)
+            throw StreamOverrunException();
+        while (cursor_ + n >= cache_.size()) {
+            T* next = readObject(false);
+            if (!next)
+                throw StreamOverrunException();
+            cache_.push_back(next);
+        }
+        return cache_[cursor_ + n];
+    }
+
+    void setBookmark() { bookmark_ = cursor_; }
+    void clearBookmark() { bookmark_ = kNone; }
+    bool hasBookmark() const { return bookmark_ != kNone; }
+    // Returns to the bookmarked object and clears the bookmark.
+    void rewindToBookmark() {
+        if (bookmark_ == kNone)
+            return;
+        cursor_ = bookmark_;
+        current_ = cache_[cursor_];
+        bookmark_ = kNone;
+    }
+
+protected:
+    // The next object, or nullptr when there is none. `restart` allows the
+    // source to reuse storage of objects handed out before (see above).
+    virtual T* readObject(bool restart) = 0;
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    void append(T* object) {
+        if (!object) {
+            current_ = nullptr;
+            cursor_ = kNone;
+            return;
+        }
+        cache_.push_back(object);
+        cursor_ = cache_.size() - 1;
+        current_ = object;
+    }
+
+    std::vector<T*> cache_; // objects read and still reachable, in stream order
+    T* current_ = nullptr;
+    size_t cursor_ = kNone;   // index of current_ in cache_, or kNone when exhausted
+    size_t bookmark_ = kNone; // index in cache_, or kNone
+};

@@ -1,0 +1,219 @@
+#include "cpp/KeywordTablesCPP.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace TokenKindCPP;
+
+constexpr std::array<KeywordEntryCPP, 63> kStandard{{
+    {"asm", Asm},
+    {"auto", Auto},
+    {"bool", Bool},
+    {"break", Break},
+    {"case", Case},
+    {"catch", Catch},
+    {"char", Char},
+    {"class", Class},
+    {"const", Const},
+    {"const_cast", ConstCast},
+    {"continue", Continue},
+    {"default", Default},
+    {"delete", Delete},
+    {"do", Do},
+    {"double", Double},
+    {"dynamic_cast", DynamicCast},
+    {"else", Else},
+    {"enum", Enum},
+    {"explicit", Explicit},
+    {"export", Export},
+    {"extern", Extern},
+    {"false", False},
+    {"float", Float},
+    {"for", For},
+    {"friend", Friend},
+    {"goto", Goto},
+    {"if", If},
+    {"inline", Inline},
+    {"int", Int},
+    {"long", Long},
+    {"mutable", Mutable},
+    {"namespace", Namespace},
+    {"new", New},
+    {"operator", Operator},
+    {"private", Private},
+    {"protected", Protected},
+    {"public", Public},
+    {"register", Register},
+    {"reinterpret_cast", ReinterpretCast},
+    {"return", Return},
+    {"short", Short},
+    {"signed", Signed},
+    {"sizeof", Sizeof},
+    {"static", Static},
+    {"static_cast", StaticCast},
+    {"struct", Struct},
+    {"switch", Switch},
+    {"template", Template},
+    {"this", This},
+    {"throw", Throw},
+    {"true", True},
+    {"try", Try},
+    {"typedef", Typedef},
+    {"typeid", Typeid},
+    {"typename", Typename},
+    {"union", Union},
+    {"unsigned", Unsigned},
+    {"using", Using},
+    {"virtual", Virtual},
+    {"void", Void},
+    {"volatile", Volatile},
+    {"wchar_t", WcharT},
+    {"while", While},
+}};
+
+constexpr std::array<KeywordEntryCPP, 7> kManagedOnly{{
+    {"__delegate", Delegate__},
+    {"__event", Event__},
+    {"__interface", Interface__},
+    {"__property", Property__},
+    {"gcnew", Gcnew},
+    {"generic", Generic},
+    {"nullptr", Nullptr},
+}};
+
+constexpr std::array<KeywordEntryCPP, 8> kTwoWord{{
+    {"enum class", Enum},
+    {"enum struct", Enum},
+    {"interface class", Interface__},
+    {"interface struct", Interface__},
+    {"ref class", Class},
+    {"ref struct", Struct},
+    {"value class", Class},
+    {"value struct", Struct},
+}};
+
+constexpr std::array<KeywordEntryCPP, 11> kAlternative{{
+    {"and", AndAnd},
+    {"and_eq", AmpAssign},
+    {"bitand", Amp},
+    {"bitor", Pipe},
+    {"compl", Tilde},
+    {"not", Not},
+    {"not_eq", NotEqual},
+    {"or", OrOr},
+    {"or_eq", PipeAssign},
+    {"xor", Caret},
+    {"xor_eq", CaretAssign},
+}};
+
+// std::string_view compares with char_traits<char>, which orders bytes as
+// unsigned char: the order the tables are sorted in.
+constexpr bool lessEntry(const KeywordEntryCPP& a, const KeywordEntryCPP& b) {
+    return a.text < b.text;
+}
+
+template <size_t N> constexpr bool isSorted(const std::array<KeywordEntryCPP, N>& table) {
+    for (size_t i = 1; i < N; ++i)
+        if (!lessEntry(table[i - 1], table[i]))
+            return false;
+    return true;
+}
+
+constexpr bool standardCodesInOrder() {
+    for (size_t i = 0; i < kStandard.size(); ++i)
+        if (kStandard[i].kind != Asm + static_cast<int32_t>(i))
+            return false;
+    return true;
+}
+
+constexpr std::array<KeywordEntryCPP, 70> makeExtended() {
+    std::array<KeywordEntryCPP, 70> out{};
+    size_t s = 0, m = 0, o = 0;
+    while (s < kStandard.size() || m < kManagedOnly.size()) {
+        if (m == kManagedOnly.size() ||
+            (s < kStandard.size() && lessEntry(kStandard[s], kManagedOnly[m])))
+            out[o++] = kStandard[s++];
+        else
+            out[o++] = kManagedOnly[m++];
+    }
+    return out;
+}
+
+constexpr std::array<KeywordEntryCPP, 70> kExtended = makeExtended();
+
+static_assert(isSorted(kStandard) && isSorted(kManagedOnly) && isSorted(kTwoWord) &&
+              isSorted(kAlternative) && isSorted(kExtended));
+static_assert(standardCodesInOrder(), "standard keyword i must have code 9 + i");
+static_assert(kExtended[0].text == "__delegate" && kExtended[69].text == "while");
+
+} // namespace
+
+std::span<const KeywordEntryCPP> standardKeywords() {
+    return kStandard;
+}
+std::span<const KeywordEntryCPP> extendedKeywords() {
+    return kExtended;
+}
+std::span<const KeywordEntryCPP> twoWordKeywords() {
+    return kTwoWord;
+}
+std::span<const KeywordEntryCPP> alternativeOperators() {
+    return kAlternative;
+}
+
+namespace {
+
+// A hashed index over one table: the lexer looks up every lower-case name, so
+// the lookup must cost one hash and at most a couple of comparisons rather
+// than a binary search. Same answers as the binary search below.
+class WordIndex {
+public:
+    explicit WordIndex(std::span<const KeywordEntryCPP> table) {
+        for (const KeywordEntryCPP& e : table) {
+            size_t slot = hash(e.text);
+            while (slots_[slot])
+                slot = (slot + 1) & kMask;
+            slots_[slot] = &e;
+        }
+    }
+    int32_t find(std::string_view word) const {
+        if (word.size() < 2 || word.size() > 16)
+            return -1;
+        for (size_t slot = hash(word); slots_[slot]; slot = (slot + 1) & kMask)
+            if (slots_[slot]->text == word)
+                return slots_[slot]->kind;
+        return -1;
+    }
+
+private:
+    static constexpr size_t kMask = 255;
+    static size_t hash(std::string_view w) {
+        auto c = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
+        return (w.size() * 37 + c(0) * 11 + c(1) * 3 + c(w.size() - 1) * 5) & kMask;
+    }
+    const KeywordEntryCPP* slots_[kMask + 1] = {};
+};
+
+} // namespace
+
+int32_t findStandardKeyword(std::string_view word) {
+    static const WordIndex index(kStandard);
+    return index.find(word);
+}
+int32_t findExtendedKeyword(std::string_view word) {
+    static const WordIndex index(kExtended);
+    return index.find(word);
+}
+int32_t findAlternativeOperator(std::string_view word) {
+    static const WordIndex index(kAlternative);
+    return index.find(word);
+}
+
+int32_t findWord(std::span<const KeywordEntryCPP> table, std::string_view word) {
+    auto it =
+        std::lower_bound(table.begin(), table.end(), word,
+                         [](const KeywordEntryCPP& e, std::string_view w) { return e.text < w; });
+    return it != table.end() && it->text == word ? it->kind : -1;
+}

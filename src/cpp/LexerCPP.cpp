@@ -1,0 +1,576 @@
+#include "cpp/LexerCPP.h"
+
+#include "core/StreamException.h"
+#include "cpp/CharClassCPP.h"
+#include "cpp/KeywordTablesCPP.h"
+#include "cpp/LexerExceptionEOF.h"
+#include "cpp/MacroDatabase.h"
+
+#include <cstring>
+
+using namespace TokenKindCPP;
+using CharClassCPP::is;
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+} // namespace
+
+LexerCPP::LexerCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
+                   int32_t conditionalMode, bool managed, int32_t startLine, int32_t startColumn)
+    : input_(std::move(input)), line_(startLine), column_(startColumn), macros_(macros),
+      conditionalMode_(conditionalMode), managed_(managed) {
+    capacity_ = kBufferSize;
+    buffer_ = std::make_unique<char[]>(capacity_);
+    if (input_)
+        input_->Start();
+    else
+        inputDone_ = true;
+    fillBuffer(1);
+}
+
+LexerCPP::~LexerCPP() = default;
+
+// ---------------------------------------------------------------------------
+// Characters
+
+bool LexerCPP::fillBuffer(size_t needed) {
+    while (length_ - position_ < needed && !inputDone_) {
+        if (position_ > 0) {
+            std::memmove(buffer_.get(), buffer_.get() + position_, length_ - position_);
+            length_ -= position_;
+            position_ = 0;
+        }
+        if (capacity_ < needed + 1024) {
+            size_t grown = std::max(capacity_ * 2, needed + 1024);
+            auto bigger = std::make_unique<char[]>(grown);
+            std::memcpy(bigger.get(), buffer_.get(), length_);
+            buffer_ = std::move(bigger);
+            capacity_ = grown;
+        }
+        try {
+            while (length_ < capacity_) {
+                buffer_[length_] = input_->Current();
+                ++length_;
+                input_->Advance();
+            }
+        } catch (const StreamOverrunException&) {
+            inputDone_ = true;
+        }
+    }
+    return length_ - position_ >= needed;
+}
+
+int LexerCPP::rawPeekSlow(size_t offset) {
+    for (size_t i = expansions_.size(); i-- > 0;) {
+        const StringXCharacterStream& e = expansions_[i];
+        size_t left = e.text.size() - e.position;
+        if (offset < left)
+            return static_cast<unsigned char>(e.text[e.position + offset]);
+        offset -= left;
+    }
+    if (position_ + offset >= length_ && !fillBuffer(offset + 1))
+        return -1;
+    return static_cast<unsigned char>(buffer_[position_ + offset]);
+}
+
+void LexerCPP::rawAdvance() {
+    if (expansions_.empty()) {
+        if (position_ < length_ || fillBuffer(1))
+            ++position_;
+        return;
+    }
+    StringXCharacterStream& top = expansions_.back();
+    if (++top.position >= top.text.size()) {
+        expansions_.pop_back();
+        while (!expansions_.empty() &&
+               expansions_.back().position >= expansions_.back().text.size())
+            expansions_.pop_back();
+    }
+}
+
+int LexerCPP::peekCharSlow(size_t n) {
+    size_t k = 0;
+    for (;;) {
+        int c = rawPeek(k);
+        if (c == '\\') {
+            int d = rawPeek(k + 1);
+            if (d == '\r' || d == '\n') {
+                // A splice: everything up to and including the next line feed vanishes.
+                for (;;) {
+                    int e = rawPeek(k++);
+                    if (e < 0)
+                        return -1;
+                    if (e == '\n')
+                        break;
+                }
+                continue;
+            }
+        }
+        if (c < 0 || --n == 0)
+            return c;
+        ++k;
+    }
+}
+
+int LexerCPP::readCharSlow() {
+    int c = rawPeek(0);
+    while (c == '\\') {
+        int d = rawPeek(1);
+        if (d != '\r' && d != '\n')
+            break;
+        for (;;) {
+            int e = rawPeek(0);
+            if (e < 0)
+                break;
+            rawAdvance();
+            if (e == '\n')
+                break;
+        }
+        ++line_;
+        column_ = 1;
+        c = rawPeek(0);
+    }
+    if (c < 0)
+        return -1;
+    if (c == '\n') {
+        ++line_;
+        column_ = 1;
+    } else {
+        ++column_;
+    }
+    rawAdvance();
+    return c;
+}
+
+char LexerCPP::peek(unsigned n) {
+    int c = peekChar(n == 0 ? 1 : n);
+    if (c < 0)
+        throw StreamOverrunException();
+    return static_cast<char>(c);
+}
+
+char LexerCPP::read() {
+    int c = readChar();
+    if (c < 0)
+        throw StreamOverrunException();
+    return static_cast<char>(c);
+}
+
+bool LexerCPP::atEndOfBase() {
+    return position_ >= length_ && !fillBuffer(1);
+}
+
+void LexerCPP::skipPlainRun(bool stopAtStar) {
+    if (!expansions_.empty())
+        return;
+    // Only characters that are neither a line feed nor a backslash are
+    // skipped here, so the column simply grows by the run's length.
+    size_t p = position_;
+    const char* b = buffer_.get();
+    if (stopAtStar) {
+        while (p < length_ && b[p] != '\n' && b[p] != '\\' && b[p] != '*')
+            ++p;
+    } else {
+        while (p < length_ && b[p] != '\n' && b[p] != '\\')
+            ++p;
+    }
+    column_ += static_cast<int32_t>(p - position_);
+    position_ = p;
+}
+
+bool LexerCPP::skipWhitespaceAndComments() {
+    bool skipped = false;
+    for (;;) {
+        // Plain blanks straight from the buffer, the common case.
+        if (expansions_.empty()) {
+            size_t p = position_;
+            while (p < length_) {
+                char c = buffer_[p];
+                if (c == ' ' || c == '\t' || c == '\r') {
+                    ++column_;
+                } else if (c == '\n') {
+                    ++line_;
+                    column_ = 1;
+                } else {
+                    break;
+                }
+                ++p;
+            }
+            if (p != position_) {
+                skipped = true;
+                position_ = p;
+            }
+        }
+        int c = peekChar(1);
+        if (is(c, CharClassCPP::Blank)) {
+            readChar();
+            skipped = true;
+            continue;
+        }
+        if (c != '/')
+            return skipped;
+        int d = peekChar(2);
+        if (d == '/') {
+            readChar();
+            readChar();
+            for (;;) {
+                skipPlainRun(false);
+                int e = readChar();
+                if (e < 0 || e == '\n')
+                    break;
+            }
+        } else if (d == '*') {
+            readChar();
+            readChar();
+            for (;;) {
+                skipPlainRun(true);
+                int e = readChar();
+                if (e < 0)
+                    break;
+                if (e == '*' && peekChar(1) == '/') {
+                    readChar();
+                    break;
+                }
+            }
+        } else {
+            return skipped;
+        }
+        skipped = true;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tokens
+
+TokenCPP* LexerCPP::newToken(int32_t line, int32_t column, int32_t kind) {
+    if (nextFree_ == tokens_.size())
+        tokens_.push_back(std::make_unique<TokenCPP>());
+    TokenCPP* token = tokens_[nextFree_++].get();
+    token->line = line;
+    token->column = column;
+    token->kind = kind;
+    token->text.clear();
+    return token;
+}
+
+TokenCPP* LexerCPP::nextToken() {
+    for (;;) {
+        if (expansions_.empty())
+            hideNodes_.clear();
+        skipWhitespaceAndComments();
+        if (atInputEnd()) {
+            if (endOfFileSent_)
+                throw LexerExceptionEOF();
+            endOfFileSent_ = true;
+            return newToken(line_, column_, EndOfFile);
+        }
+        int32_t line = line_;
+        int32_t column = column_;
+        int32_t context = expansions_.empty() ? -1 : expansions_.back().hide;
+        int c = readChar();
+        TokenCPP* token = nullptr;
+        if (is(c, CharClassCPP::IdentifierStart))
+            token = lexIdentifier(c, line, column, context);
+        else if (is(c, CharClassCPP::Digit) || (c == '.' && is(peekChar(1), CharClassCPP::Digit)))
+            token = lexNumber(c, line, column);
+        else if (is(c, CharClassCPP::OperatorStart))
+            token = lexOperator(c, line, column);
+        else if (c == '\'')
+            token = lexCharLiteral(line, column);
+        else if (c == '"')
+            token = lexStringLiteral(line, column);
+        else if (c == '#')
+            token = lexDirective(line, column);
+        else {
+            token = newToken(line, column, String);
+            token->text += static_cast<char>(c);
+        }
+        if (token)
+            return token;
+    }
+}
+
+void LexerCPP::appendIdentifierTail(StringX& text) {
+    for (;;) {
+        if (expansions_.empty()) {
+            size_t p = position_;
+            while (p < length_ &&
+                   is(static_cast<unsigned char>(buffer_[p]), CharClassCPP::IdentifierPart))
+                ++p;
+            if (p != position_) {
+                text.append(buffer_.get() + position_, p - position_);
+                column_ += static_cast<int32_t>(p - position_);
+                position_ = p;
+            }
+            if (p < length_ && buffer_[p] != '\\')
+                return; // stopped at a character that is certainly not part of the name
+        }
+        int c = peekChar(1);
+        if (!is(c, CharClassCPP::IdentifierPart))
+            return;
+        readChar();
+        text += static_cast<char>(c);
+    }
+}
+
+bool LexerCPP::tryTwoWordKeyword(TokenCPP& token) {
+    std::string_view first = token.text.view();
+    if (first != "ref" && first != "value" && first != "enum" && first != "interface")
+        return false;
+    skipWhitespaceAndComments();
+    if (!is(peekChar(1), CharClassCPP::IdentifierStart))
+        return false;
+    // The second words of the table are at most six letters long.
+    char phrase[32];
+    size_t n = first.size();
+    std::memcpy(phrase, first.data(), n);
+    phrase[n++] = ' ';
+    size_t second = 0;
+    for (;;) {
+        int c = peekChar(second + 1);
+        if (!is(c, CharClassCPP::IdentifierPart))
+            break;
+        if (second == 7)
+            return false;
+        phrase[n + second++] = static_cast<char>(c);
+    }
+    int32_t kind = findWord(twoWordKeywords(), std::string_view(phrase, n + second));
+    if (kind < 0)
+        return false;
+    for (size_t i = 0; i < second; ++i)
+        readChar();
+    token.text.assign(std::string_view(phrase, n + second));
+    token.kind = kind;
+    return true;
+}
+
+TokenCPP* LexerCPP::lexIdentifier(int c, int32_t line, int32_t column, int32_t context) {
+    TokenCPP* token = newToken(line, column, Identifier);
+    token->text += static_cast<char>(c);
+    appendIdentifierTail(token->text);
+    if (managed_ && tryTwoWordKeyword(*token))
+        return token;
+    // Every keyword and alternative operator is spelled in lower case or
+    // starts with "_"; anything else is a name without a lookup.
+    if ((c >= 'a' && c <= 'z') || c == '_') {
+        std::string_view word = token->text.view();
+        int32_t kind = managed_ ? findExtendedKeyword(word) : findStandardKeyword(word);
+        if (kind < 0)
+            kind = findAlternativeOperator(word);
+        if (kind >= 0) {
+            token->kind = kind;
+            return token;
+        }
+    }
+    if (macros_ && !macros_->empty()) {
+        if (const LocalSymbol_Macro* macro = macros_->find(token->text)) {
+            if (expandInContext(*macro, context)) {
+                dropLastToken();
+                return nullptr;
+            }
+        }
+    }
+    return token;
+}
+
+TokenCPP* LexerCPP::lexNumber(int c, int32_t line, int32_t column) {
+    TokenCPP* token = newToken(line, column, Number);
+    token->text += static_cast<char>(c);
+    for (;;) {
+        int d = peekChar(1);
+        if (!is(d, CharClassCPP::NumberPart))
+            return token;
+        readChar();
+        token->text += static_cast<char>(d);
+        if (d == 'e' || d == 'E') {
+            int sign = peekChar(1);
+            if (sign == '+' || sign == '-') {
+                readChar();
+                token->text += static_cast<char>(sign);
+            }
+        }
+    }
+}
+
+TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
+    TokenCPP* token = newToken(line, column, String);
+    StringX& text = token->text;
+    text += static_cast<char>(c);
+    // Takes the next character when it is `want`.
+    auto take = [&](char want) {
+        if (peekChar(1) != static_cast<unsigned char>(want))
+            return false;
+        readChar();
+        text += want;
+        return true;
+    };
+    int32_t kind = String;
+    switch (c) {
+    case '(':
+        kind = LeftParen;
+        break;
+    case ')':
+        kind = RightParen;
+        break;
+    case '{':
+        kind = LeftBrace;
+        break;
+    case '}':
+        kind = RightBrace;
+        break;
+    case '[':
+        kind = LeftBracket;
+        break;
+    case ']':
+        kind = RightBracket;
+        break;
+    case ';':
+        kind = Semicolon;
+        break;
+    case ',':
+        kind = Comma;
+        break;
+    case '?':
+        kind = Question;
+        break;
+    case '~':
+        kind = Tilde;
+        break;
+    case '=':
+        kind = take('=') ? Equal : Assign;
+        break;
+    case '!':
+        kind = take('=') ? NotEqual : Not;
+        break;
+    case '*':
+        kind = take('=') ? StarAssign : Star;
+        break;
+    case '/':
+        kind = take('=') ? SlashAssign : Slash;
+        break;
+    case '^':
+        kind = take('=') ? CaretAssign : Caret;
+        break;
+    case '&':
+        kind = take('&') ? AndAnd : (take('=') ? AmpAssign : Amp);
+        break;
+    case '|':
+        kind = take('|') ? OrOr : (take('=') ? PipeAssign : Pipe);
+        break;
+    case '+':
+        kind = take('+') ? PlusPlus : (take('=') ? PlusAssign : Plus);
+        break;
+    case ':':
+        kind = take(':') ? ColonColon : (take('>') ? RightBracket : Colon);
+        break;
+    case '-':
+        if (take('-'))
+            kind = MinusMinus;
+        else if (take('='))
+            kind = MinusAssign;
+        else if (take('>'))
+            kind = take('*') ? ArrowStar : Arrow;
+        else
+            kind = Minus;
+        break;
+    case '>':
+        if (take('>'))
+            kind = take('=') ? ShiftRightAssign : ShiftRight;
+        else
+            kind = take('=') ? GreaterEqual : Greater;
+        break;
+    case '<':
+        if (take('<'))
+            kind = take('=') ? ShiftLeftAssign : ShiftLeft;
+        else if (take('='))
+            kind = LessEqual;
+        else if (take('%'))
+            kind = LeftBrace;
+        else if (take(':'))
+            kind = LeftBracket;
+        else
+            kind = Less;
+        break;
+    case '%':
+        if (take('='))
+            kind = PercentAssign;
+        else if (take('>'))
+            kind = RightBrace;
+        else if (take(':')) {
+            kind = Hash;
+            if (peekChar(1) == '%') {
+                // "%:%" and whatever follows is the digraph of "##".
+                readChar();
+                readChar();
+                text.assign("%:%:");
+                kind = HashHash;
+            }
+        } else
+            kind = Percent;
+        break;
+    case '.':
+        if (take('*'))
+            kind = DotStar;
+        else if (peekChar(1) == '.') {
+            readChar();
+            if (peekChar(1) == '.')
+                readChar();
+            text.assign("...");
+            kind = Ellipsis;
+        } else
+            kind = Dot;
+        break;
+    default:
+        break;
+    }
+    token->kind = kind;
+    return token;
+}
+
+TokenCPP* LexerCPP::lexCharLiteral(int32_t line, int32_t column) {
+    TokenCPP* token = newToken(line, column, CharLiteral);
+    for (;;) {
+        int c = readChar();
+        if (c < 0 || c == '\'' || c == '\r' || c == '\n')
+            return token;
+        token->text += static_cast<char>(c);
+        if (c == '\\') {
+            int escaped = readChar();
+            if (escaped < 0)
+                return token;
+            token->text += static_cast<char>(escaped);
+        }
+    }
+}
+
+TokenCPP* LexerCPP::lexStringLiteral(int32_t line, int32_t column) {
+    TokenCPP* token = newToken(line, column, String);
+    StringX& text = token->text;
+    text += '"';
+    for (;;) {
+        int c = readChar();
+        if (c < 0) {
+            text += '"';
+            return token;
+        }
+        if (c == '"' || c == '\r' || c == '\n') {
+            // Adjacent literals are one: "abc" "def" is "abcdef.
+            skipWhitespaceAndComments();
+            if (peekChar(1) != '"')
+                return token;
+            readChar();
+            continue;
+        }
+        text += static_cast<char>(c);
+        if (c == '\\') {
+            int escaped = readChar();
+            if (escaped < 0) {
+                text += '"';
+                return token;
+            }
+            text += static_cast<char>(escaped);
+        }
+    }
+}

@@ -1,0 +1,43 @@
+// MacroDatabase: the macros the C++ lexer expands, read from the macro files.
+//
+// Filled once (add, then sort) and only read afterwards. find() answers the
+// lexer's one question, "is this identifier a macro?", by binary search over
+// the names compared as unsigned bytes:
+//
+//   db.add(std::move(macroNamedEMPTY)); db.sort();
+//   db.find("EMPTY")  -> that macro;  db.find("Foo") -> nullptr
+#pragma once
+
+#include "symbols/model/LocalSymbol_Macro.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class MacroDatabase {
+public:
+    MacroDatabase();
+    ~MacroDatabase();
+    MacroDatabase(const MacroDatabase&) = delete;
+    MacroDatabase& operator=(const MacroDatabase&) = delete;
+
+    // Takes ownership. Leaves the database unsorted until sort().
+    void add(std::unique_ptr<LocalSymbol_Macro> macro);
+
+    // Orders the macros by name; of several with one name, the one added first
+    // is found.
+    void sort();
+    bool isSorted() const { return sorted_; }
+
+    // The macro named `name`, or nullptr. On an unsorted database this falls
+    // back to a linear search, so a forgotten sort() costs speed, not answers.
+    const LocalSymbol_Macro* find(std::string_view name) const;
+
+    size_t size() const { return macros_.size(); }
+    bool empty() const { return macros_.empty(); }
+    const LocalSymbol_Macro& at(size_t i) const { return *macros_[i]; }
+
+private:
+    bool sorted_ = true;
+    std::vector<std::unique_ptr<LocalSymbol_Macro>> macros_; // by name once sorted_
+};

@@ -1,0 +1,287 @@
+#include "cpp/parser/ParserCPP.h"
+
+#include "core/EventLog.h"
+#include "core/ParserException.h"
+#include "core/StreamException.h"
+#include "cpp/parser/ParserCPPInternal.h"
+#include "symbols/model/LocalSymbolContainer.h"
+#include "symbols/model/LocalSymbols.h"
+
+#include <cctype>
+
+using namespace parsercpp;
+
+namespace {
+
+StringX makeAnonymousBase(std::string_view fileName) {
+    StringX base(fileName);
+    for (size_t i = 0; i < base.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(base[i]);
+        if (!(std::isalnum(c) && c < 0x80) && c != '_' && c != '$')
+            base[i] = '_';
+    }
+    return base;
+}
+
+} // namespace
+
+ParserCPP::ParserCPP(std::unique_ptr<LexerTokenStreamCPP> tokens, LocalSymbolContainer& out,
+                     std::string_view fileName, bool macroMode)
+    : ParserCPPBase(*tokens, tokens->lexer().managed()), ownedTokens(std::move(tokens)),
+      container(out), macroMode(macroMode), anonymousBase(makeAnonymousBase(fileName)) {
+    ownedTokens->prime();
+}
+
+ParserCPP::~ParserCPP() = default;
+
+bool ParserCPP::parse() {
+    try {
+        runStatementLoop();
+    } catch (const StreamException&) {
+    } catch (const ParserException&) {
+    }
+    clearBookmark();
+    runPassAfterParsing();
+    return true;
+}
+
+void ParserCPP::runStatementLoop() {
+    const size_t entryDepth = scopes.size();
+    for (;;) {
+        try {
+            if (!statementStep(entryDepth))
+                return;
+        } catch (const RepeatedTokenParserException&) {
+            clearBookmark();
+            next();
+            QOR_LOG(LogLevel::Error, "*** INTERNAL C++ PARSER ERROR FOUND ****\n");
+        }
+    }
+}
+
+// One pass of the statement loop; false when the loop ends.
+bool ParserCPP::statementStep(size_t entryDepth) {
+    const TokenCPP& t = current();
+    switch (t.kind) {
+    case K::PreProcessor:
+        handleDirectiveToken();
+        return true;
+    case K::EndOfFile:
+        return false;
+    case K::Case:
+        next();
+        skipUntil(K::Colon);
+        return true;
+    case K::Goto:
+    case K::Return:
+        next();
+        skipUntil(K::Semicolon);
+        return true;
+    case K::Default:
+        next();
+        if (current().kind == K::Colon)
+            next();
+        return true;
+    case K::Extern:
+        next();
+        if (current().kind == K::String)
+            next();
+        if (current().kind == K::LeftBrace) {
+            pushScope(current().line, current().column, StringX(), nullptr, false, 0);
+            next();
+        }
+        return true;
+    case K::For:
+        next();
+        if (current().kind == K::LeftParen) {
+            next();
+            skipUntil(K::Semicolon);
+            skipUntil(K::Semicolon);
+            skipUntil(K::RightParen);
+        }
+        return true;
+    case K::If:
+    case K::Switch:
+    case K::While:
+        next();
+        if (current().kind == K::LeftParen) {
+            next();
+            skipUntil(K::RightParen);
+        }
+        return true;
+    case K::Namespace:
+        parseNamespace();
+        return true;
+    case K::Template:
+        parseTemplatePrefix(false);
+        return true;
+    case K::Using:
+        parseUsing();
+        return true;
+    case K::LeftBrace:
+        pushScope(t.line, t.column, StringX(), nullptr, true, 0);
+        next();
+        return true;
+    case K::Asm:
+    case K::Break:
+    case K::Continue:
+    case K::Do:
+    case K::Else:
+    case K::Export:
+    case K::Semicolon:
+        next();
+        return true;
+    case K::RightBrace: {
+        const size_t open = scopes.size();
+        popScope();
+        next();
+        return !(open != 0 && open <= entryDepth);
+    }
+    case K::Generic:
+        if (managed) {
+            parseTemplatePrefix(true);
+            return true;
+        }
+        break;
+    case K::Public:
+    case K::Protected:
+    case K::Private: {
+        const int access = accessOf(t.kind);
+        const int32_t second = peek(1).kind;
+        if (second == K::Colon) {
+            if (!scopes.empty())
+                scopes.back().access = access;
+            next();
+            next();
+            return true;
+        }
+        if (acceptsAccess && isAccessWord(second) && peek(2).kind == K::Colon) {
+            if (!scopes.empty())
+                scopes.back().access = access;
+            next();
+            next();
+            next();
+            return true;
+        }
+        break;
+    }
+    case K::LeftBracket:
+        if (acceptsAccess) {
+            skipAttributeBlocks();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    parseDeclarationStatement(nullptr, nullptr);
+    return true;
+}
+
+void ParserCPP::skipAttributeBlocks() {
+    while (current().kind == K::LeftBracket) {
+        int depth = 0;
+        do {
+            const int32_t kind = current().kind;
+            if (kind == K::LeftBracket)
+                ++depth;
+            else if (kind == K::RightBracket)
+                --depth;
+            next();
+        } while (depth > 0);
+    }
+}
+
+void ParserCPP::pushScope(int32_t line, int32_t column, StringX names, LocalSymbol* symbol,
+                          bool isBlock, int access) {
+    if (!isBlock && names.size() > kMaxScopeText) {
+        // Scope texts this long only come from hostile nesting; reading the
+        // rest as a block keeps the output linear in the input.
+        names.clear();
+        symbol = nullptr;
+        isBlock = true;
+    }
+    OpenScopeCPP& scope = scopes.emplace_back();
+    scope.line = line;
+    scope.column = column;
+    scope.names = std::move(names);
+    scope.isBlock = isBlock;
+    scope.access = access;
+    scope.symbol = symbol;
+    if (isBlock)
+        ++blockDepth;
+}
+
+void ParserCPP::popScope() {
+    if (scopes.empty())
+        return;
+    OpenScopeCPP& scope = scopes.back();
+    if (scope.isBlock)
+        --blockDepth;
+    if (scope.symbol && scope.symbol->kind == LocalSymbolKind::FuncBody)
+        static_cast<LocalSymbol_FuncBase*>(scope.symbol)->endLine = current().line;
+    scopes.pop_back();
+}
+
+LocalSymbol* ParserCPP::innermostSymbol() const {
+    return scopes.empty() ? nullptr : scopes.back().symbol;
+}
+
+int ParserCPP::innermostAccess() const {
+    return scopes.empty() ? 0 : scopes.back().access;
+}
+
+const StringX& ParserCPP::innermostNames() const {
+    static const StringX none;
+    return scopes.empty() ? none : scopes.back().names;
+}
+
+bool ParserCPP::qualify(StringX& scopeText) const {
+    if (scopes.empty())
+        return false;
+    const StringX& names = scopes.back().names;
+    if (scopeText.empty()) {
+        scopeText = names;
+    } else if (!names.empty() && !beginsWithParts(scopeText.view(), names.view())) {
+        StringX qualified = names;
+        qualified += kScopeSeparator;
+        qualified += scopeText;
+        scopeText = std::move(qualified);
+    }
+    return true;
+}
+
+void ParserCPP::makeAnonymousName(int kind, StringX& name) {
+    const char* pattern;
+    int* counter;
+    switch (kind) {
+    case LocalSymbolKind::Enum:
+        pattern = "Enum";
+        counter = &anonEnum;
+        break;
+    case LocalSymbolKind::Class:
+        pattern = "Class";
+        counter = &anonClass;
+        break;
+    case LocalSymbolKind::Struct:
+        pattern = "Struct";
+        counter = &anonStruct;
+        break;
+    case LocalSymbolKind::Interface:
+        pattern = "Union";
+        counter = &anonInterface;
+        break;
+    default:
+        pattern = "Union";
+        counter = &anonUnion;
+        break;
+    }
+    name = "__anon_";
+    name += anonymousBase;
+    name += '_';
+    name += pattern;
+    name += '_';
+    name += std::string_view(std::to_string((*counter)++));
+    if (name.size() > 1023)
+        name.resize(1023);
+}

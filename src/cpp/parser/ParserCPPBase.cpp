@@ -1,0 +1,80 @@
+#include "cpp/parser/ParserCPPBase.h"
+
+#include "core/ParserException.h"
+#include "core/StreamException.h"
+
+ParserCPPBase::ParserCPPBase(LexerTokenStreamCPP& tokens, bool managed)
+    : tokens(tokens), managed(managed) {}
+
+const TokenCPP& ParserCPPBase::current() {
+    if (repeatCount > 2000)
+        throw RepeatedTokenParserException();
+    ++repeatCount;
+    if (!currentCache) {
+        const TokenCPP* token = tokens.current();
+        if (!token)
+            throw StreamOverrunException();
+        if (token->line != lastLine)
+            ++codeLineCount;
+        lastLine = token->line;
+        currentCache = token;
+    }
+    return *currentCache;
+}
+
+void ParserCPPBase::next() {
+    currentCache = nullptr;
+    repeatCount = 0;
+    tokens.advance();
+}
+
+const TokenCPP& ParserCPPBase::peek(int n) {
+    const TokenCPP* token = tokens.peek(n);
+    if (!token)
+        throw StreamOverrunException();
+    return *token;
+}
+
+bool ParserCPPBase::skipUntil(int32_t kind) {
+    namespace K = TokenKindCPP;
+    try {
+        int depth = 0;
+        for (;;) {
+            const TokenCPP& t = current();
+            if (t.kind == K::LeftBrace || t.kind == K::RightBrace || t.kind == K::Semicolon) {
+                if (t.kind != kind)
+                    return false;
+                next();
+                return depth == 0;
+            }
+            if (t.kind == kind && depth == 0) {
+                next();
+                return true;
+            }
+            if (t.kind == K::LeftParen)
+                ++depth;
+            else if (t.kind == K::RightParen && depth > 0)
+                --depth;
+            next();
+        }
+    } catch (const StreamOverrunException&) {
+        return false;
+    }
+}
+
+void ParserCPPBase::setBookmark() {
+    tokens.setBookmark();
+    bookmarkSet = true;
+}
+
+void ParserCPPBase::clearBookmark() {
+    if (bookmarkSet)
+        tokens.clearBookmark();
+    bookmarkSet = false;
+}
+
+void ParserCPPBase::rewindToBookmark() {
+    tokens.rewindToBookmark();
+    bookmarkSet = false;
+    currentCache = nullptr;
+}

@@ -1,0 +1,61 @@
+// ParserCPPBase: the token access that the C++ declaration parser and its
+// declarators share.
+//
+// Every read of the current token goes through current(), which also keeps
+// the file's line figures (lastLine, codeLineCount) and the progress guard:
+// fetching the same current token more than 2000 times without a next()
+// raises RepeatedTokenParserException, so a construct that stops consuming
+// turns into one lost token at the statement loop instead of a hang.
+//
+//   const TokenCPP& t = current();   // fetched lazily, counted
+//   next();                          // the guard starts again
+//   if (peek(1).kind == TokenKindCPP::Colon) ...
+//
+// The token returned by current() or peek() is owned by the lexer's token
+// factory: it stays valid only until the next call of next(). Callers copy
+// the text they need beyond that point.
+#pragma once
+
+#include "cpp/LexerTokenStreamCPP.h"
+#include "cpp/TokenCPP.h"
+
+#include <cstdint>
+
+class ParserCPPBase {
+public:
+    // The line of the last token fetched as current.
+    int32_t getLastLine() const { return lastLine; }
+    // The number of lines that carried a token the parser looked at.
+    int32_t getCodeLineCount() const { return codeLineCount; }
+
+    // Exposed for the declarators, which read through their parser.
+    const TokenCPP& current();
+    void next();
+    // The n-th token after the current one (n >= 1); throws
+    // StreamOverrunException when the input ends first.
+    const TokenCPP& peek(int n);
+    // Moves forward, tracking parentheses, to a token of `kind` at depth 0 and
+    // consumes it; true when found. "{", "}" and ";" always end the walk: one
+    // of them is consumed only when it is the kind sought, else it stays
+    // current and the result is false. The end of the input gives false.
+    bool skipUntil(int32_t kind);
+
+    // Bookmark of the token stream, for the one-declaration look-back.
+    void setBookmark();
+    void clearBookmark();
+    void rewindToBookmark();
+
+    bool isManaged() const { return managed; }
+
+protected:
+    ParserCPPBase(LexerTokenStreamCPP& tokens, bool managed);
+
+    LexerTokenStreamCPP& tokens;
+    const TokenCPP* currentCache = nullptr; // null until current() fetches it
+    bool inDeclarator = false;
+    bool managed;
+    bool bookmarkSet = false;
+    int32_t lastLine = 0;
+    int32_t codeLineCount = 0;
+    uint32_t repeatCount = 0; // current() calls since the last next()
+};

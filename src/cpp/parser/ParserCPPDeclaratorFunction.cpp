@@ -1,0 +1,430 @@
+// Function declarators: parameter lists and their encoding, trailing
+// qualifiers, pure marks, initializer lists and bodies.
+#include "cpp/parser/ParserCPPDeclarator.h"
+
+#include "cpp/parser/ParserCPPInternal.h"
+#include "symbols/model/LocalSymbolContainer.h"
+#include "symbols/model/LocalSymbols.h"
+
+#include <memory>
+
+using namespace parsercpp;
+
+namespace {
+
+// Built-in words that start a parameter's type.
+bool isParameterTypeWord(int32_t kind) {
+    switch (kind) {
+    case K::Bool:
+    case K::Char:
+    case K::Double:
+    case K::Float:
+    case K::Int:
+    case K::Long:
+    case K::Short:
+    case K::Unsigned:
+    case K::WcharT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where parseTrailer ends a declaration without consuming: the start of the
+// next declaration.
+bool endsTrailer(int32_t kind) {
+    switch (kind) {
+    case K::Identifier:
+    case K::Bool:
+    case K::Char:
+    case K::Class:
+    case K::Double:
+    case K::Float:
+    case K::Inline:
+    case K::Int:
+    case K::Long:
+    case K::Private:
+    case K::Protected:
+    case K::Public:
+    case K::Short:
+    case K::Signed:
+    case K::Static:
+    case K::Struct:
+    case K::Union:
+    case K::Unsigned:
+    case K::Virtual:
+    case K::Void:
+    case K::WcharT:
+    case K::RightBrace:
+    case K::Semicolon:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text of one parameter while it is read.
+class ParameterText {
+public:
+    explicit ParameterText(bool nested) : nested_(nested) {}
+
+    void appendName(std::string_view name) {
+        if (nested_)
+            return;
+        text_ += kParamNameOpen;
+        text_ += name;
+        text_ += kParamNameClose;
+    }
+
+    void appendNested(std::string_view inner) {
+        text_ += '(';
+        text_ += inner;
+        text_ += ')';
+    }
+
+    // An ordinary token: inside a default value as it is, else by the
+    // parameter blank rule. `pending` marks it as the parameter's first type
+    // identifier.
+    void appendToken(const TokenCPP& t, bool inDefault, bool pending) {
+        const std::string_view tokenText = t.text.view();
+        if (inDefault) {
+            if (!defaultStarted_) {
+                text_ += kDefaultValue;
+                defaultStarted_ = true;
+            }
+            text_ += tokenText;
+            return;
+        }
+        if (!text_.empty()) {
+            const char last = text_.back();
+            const bool blank = !isOperatorOrSeparator(t.kind) && last != ' ' && last != ',' &&
+                               last != ':' && last != '<';
+            const bool doubled =
+                (t.kind == K::Less && last == '<') || (t.kind == K::Greater && last == '>');
+            if (blank || doubled)
+                text_ += ' ';
+        }
+        if (pending) {
+            pendingAt_ = text_.size();
+            pendingLength_ = tokenText.size();
+        }
+        text_ += tokenText;
+    }
+
+    void dropPending() { pendingAt_ = npos; }
+
+    // Ends the parameter: brackets its first type identifier and moves its
+    // text to `out`.
+    void finish(StringX& out) {
+        if (pendingAt_ != npos) {
+            std::string& s = text_.str();
+            s.insert(pendingAt_ + pendingLength_, 1, kTypeRefClose);
+            s.insert(pendingAt_, 1, kTypeRefOpen);
+        }
+        out += text_;
+        text_.clear();
+        pendingAt_ = npos;
+        defaultStarted_ = false;
+    }
+
+private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    StringX text_;
+    size_t pendingAt_ = npos;
+    size_t pendingLength_ = 0;
+    bool defaultStarted_ = false;
+    bool nested_;
+};
+
+} // namespace
+
+void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested,
+                                                     int nesting) {
+    // Deeper function pointer parameters are kept as plain text.
+    constexpr int kMaxNestedLists = 64;
+    parser.next(); // "("
+    ParameterText param(nested);
+    int state = 0; // 0 nothing seen, 1 type seen, 2 name or more seen
+    int depth = 1;
+    int templateDepth = 0;
+    bool inDefault = false;
+    if (parser.acceptsAccessWords())
+        parser.skipAttributeBlocks();
+    for (;;) {
+        const TokenCPP& t = parser.current();
+        const int32_t kind = t.kind;
+        if (templateDepth > 0) {
+            if (kind == K::LeftBrace || kind == K::RightBrace || kind == K::Semicolon)
+                break;
+            if (kind == K::Greater)
+                --templateDepth;
+            else if (kind == K::ShiftRight)
+                templateDepth = templateDepth > 2 ? templateDepth - 2 : 0;
+            else if (kind == K::Less)
+                ++templateDepth;
+            param.appendToken(t, inDefault, false);
+            parser.next();
+            continue;
+        }
+        if (state == 0 && isParameterTypeWord(kind))
+            state = 1;
+        bool pending = false;
+        switch (kind) {
+        case K::Identifier:
+            if (state == 1) {
+                const int32_t after = parser.peek(1).kind;
+                if (after == K::LeftParen || after == K::RightParen || after == K::LeftBracket ||
+                    after == K::Comma || after == K::Assign) {
+                    param.appendName(t.text.view());
+                    state = 2;
+                    parser.next();
+                    continue;
+                }
+            } else if (state == 0) {
+                state = 1;
+                pending = true;
+            }
+            break;
+        case K::LeftParen:
+            if (depth == 1 && state == 2 && nesting < kMaxNestedLists) {
+                StringX inner;
+                parseParameterList(parser, inner, true, nesting + 1);
+                param.appendNested(inner.view());
+                continue;
+            }
+            ++depth;
+            break;
+        case K::RightParen:
+            if (depth == 1) {
+                parser.next();
+                param.finish(out);
+                if (out.view() == "void")
+                    out.clear();
+                return;
+            }
+            --depth;
+            state = 2;
+            break;
+        case K::LeftBrace:
+        case K::RightBrace:
+        case K::Semicolon:
+            param.finish(out);
+            if (out.view() == "void")
+                out.clear();
+            return;
+        case K::LeftBracket:
+            state = 2;
+            break;
+        case K::Assign:
+            inDefault = true;
+            state = 2;
+            parser.next();
+            continue;
+        case K::Less:
+            templateDepth = 1;
+            break;
+        case K::Comma:
+            if (inDefault && depth != 1)
+                break;
+            param.finish(out);
+            out += nested ? ',' : kParamSeparator;
+            depth = 1;
+            templateDepth = 0;
+            inDefault = false;
+            state = 0;
+            parser.next();
+            if (parser.acceptsAccessWords())
+                parser.skipAttributeBlocks();
+            continue;
+        case K::ColonColon:
+            if (state == 1) {
+                param.dropPending();
+                state = 0;
+            }
+            break;
+        case K::Star:
+        case K::Amp:
+            if (state == 0)
+                state = 1;
+            break;
+        default:
+            break;
+        }
+        param.appendToken(t, inDefault, pending);
+        parser.next();
+    }
+    param.finish(out);
+    if (out.view() == "void")
+        out.clear();
+}
+
+ParserCPPDeclaratorFunction::ParserCPPDeclaratorFunction(ParserCPP& parser, DeclarationCPP& decl,
+                                                         StringX name, StringX scope, int32_t line,
+                                                         int32_t column)
+    : ParserCPPDeclarator(parser, decl, std::move(name), std::move(scope), line, column),
+      acceptsAccessWords(parser.acceptsAccessWords()) {
+    isOperator = startsWith(this->name.view(), "operator ");
+    if (acceptsAccessWords) {
+        const LocalSymbol* owner = parser.innermostSymbol();
+        isPure = owner && owner->kind == LocalSymbolKind::Interface;
+        isDelegate = decl.specifiers.has(K::Delegate__);
+    }
+    if (parser.isManaged() && decl.specifiers.has(K::DelegateWord))
+        isDelegate = true;
+}
+
+bool ParserCPPDeclaratorFunction::parseAfterName() {
+    parseParameterList(parser, params, false, 0);
+    for (;;) {
+        const TokenCPP& t = parser.current();
+        int32_t code = -1;
+        if (t.kind == K::New) {
+            code = K::New;
+        } else if (t.kind == K::Identifier) {
+            const std::string_view word = t.text.view();
+            if (word == "final")
+                code = K::Sealed; // C++11's name for "sealed"
+            else if (!parser.isManaged())
+                break;
+            else if (word == "abstract")
+                code = K::Abstract;
+            else if (word == "sealed")
+                code = K::Sealed;
+            else if (word == "override")
+                code = K::Override;
+        }
+        if (code < 0 || (code == K::New && !parser.isManaged()))
+            break;
+        decl.specifiers.add(code);
+        parser.next();
+    }
+    return true;
+}
+
+bool ParserCPPDeclaratorFunction::parseTrailer() {
+    {
+        const int32_t kind = parser.current().kind;
+        if (decl.typeText.empty() && kind != K::Throw && kind != K::LeftBrace &&
+            kind != K::Semicolon && kind != K::Assign && kind != K::Colon && !isOperator)
+            return false; // a macro invocation, not a function
+    }
+    for (;;) {
+        const TokenCPP& t = parser.current();
+        const int32_t kind = t.kind;
+        if (kind == K::Identifier && t.text.view() == "noexcept") {
+            // Like an exception specification: the word and its condition.
+            parser.next();
+            if (parser.current().kind == K::LeftParen) {
+                parser.next();
+                parser.skipUntil(K::RightParen);
+            }
+            continue;
+        }
+        if (kind == K::Identifier && (t.text.view() == "override" || t.text.view() == "final")) {
+            // C++11 virt-specifiers after the qualifiers.
+            decl.specifiers.add(t.text.view() == "final" ? K::Sealed : K::Override);
+            parser.next();
+            continue;
+        }
+        if (endsTrailer(kind))
+            return true;
+        switch (kind) {
+        case K::Const:
+            isConst = true;
+            parser.next();
+            break;
+        case K::Volatile:
+            isVolatile = true;
+            parser.next();
+            break;
+        case K::Throw:
+            parser.next();
+            if (parser.current().kind == K::LeftParen) {
+                parser.next();
+                parser.skipUntil(K::RightParen);
+            }
+            break;
+        case K::LeftBrace:
+            parser.next();
+            bodyFound = true;
+            return true;
+        case K::Assign:
+            parser.next();
+            if (parser.current().text.view() == "0") {
+                isPure = true;
+                parser.next();
+            }
+            break;
+        case K::Colon:
+            // A constructor's initializer list.
+            while (parser.current().kind != K::LeftBrace && parser.current().kind != K::Semicolon &&
+                   parser.current().kind != K::RightBrace)
+                parser.next();
+            break;
+        default:
+            parser.next();
+            break;
+        }
+    }
+}
+
+void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const {
+    const SpecifierSetCPP& s = decl.specifiers;
+    symbol.isConst = isConst;
+    symbol.isVolatile = isVolatile;
+    symbol.isAbstract = isPure;
+    symbol.isOperator = isOperator;
+    symbol.isVirtual = s.has(K::Virtual);
+    symbol.isStatic = s.has(K::Static);
+    symbol.isFriend = s.has(K::Friend);
+    if (acceptsAccessWords) {
+        symbol.isEvent = s.has(K::Event__);
+        symbol.isProperty = s.has(K::Property__);
+    }
+    if (parser.isManaged()) {
+        symbol.isEvent = symbol.isEvent || s.has(K::EventWord);
+        symbol.isProperty = symbol.isProperty || s.has(K::PropertyWord);
+        symbol.isAbstract = symbol.isAbstract || s.has(K::Abstract);
+        symbol.isSealed = s.has(K::Sealed);
+        symbol.isOverride = s.has(K::Override);
+        symbol.isNew = s.has(K::New);
+    }
+}
+
+void ParserCPPDeclaratorFunction::emit() {
+    LocalSymbolContainer& out = parser.output();
+    LocalSymbol* parent = parser.innermostSymbol();
+    const uint32_t symbolLine = static_cast<uint32_t>(line);
+    const SpecifierSetCPP& s = decl.specifiers;
+    if (isDelegate) {
+        int access = parser.getScopeCount() == 0 ? 2 : parser.innermostAccess();
+        if (s.has(K::Public))
+            access = 0;
+        else if (s.has(K::Protected))
+            access = 1;
+        else if (s.has(K::Private))
+            access = 2;
+        out.add(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
+                                                       decl.typeText.view(), params.view(),
+                                                       symbolLine, endLine, access));
+        return;
+    }
+    const int access = s.has(K::Friend) ? 4 : parser.innermostAccess();
+    if (bodyFound) {
+        auto symbol = std::make_unique<LocalSymbol_FuncBody>(
+            scope.view(), name.view(), parent, decl.typeText.view(), params.view(),
+            trailerText.view(), symbolLine, endLine, access);
+        applyFlags(*symbol);
+        LocalSymbol* added = out.add(std::move(symbol));
+        StringX names = parser.innermostNames();
+        appendScopePart(names, name.view());
+        parser.pushScope(parser.current().line, parser.current().column, std::move(names), added,
+                         true, 0);
+        return;
+    }
+    auto symbol = std::make_unique<LocalSymbol_FuncSpec>(
+        scope.view(), name.view(), parent, decl.typeText.view(), params.view(), trailerText.view(),
+        symbolLine, endLine, access);
+    applyFlags(*symbol);
+    out.add(std::move(symbol));
+}

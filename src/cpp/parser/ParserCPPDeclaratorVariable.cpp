@@ -1,0 +1,85 @@
+// Variables and constants, and the declarators that only emit a type:
+// typedefs, events and properties.
+#include "cpp/parser/ParserCPPDeclarator.h"
+
+#include "cpp/parser/ParserCPPInternal.h"
+#include "symbols/model/LocalSymbolContainer.h"
+#include "symbols/model/LocalSymbols.h"
+
+#include <memory>
+
+using namespace parsercpp;
+
+bool ParserCPPDeclaratorVariable::parseAfterName() {
+    if (parser.current().kind != K::LeftParen)
+        return true;
+    // Constructor arguments: through the matching ")".
+    int depth = 0;
+    do {
+        const int32_t kind = parser.current().kind;
+        if (kind == K::LeftParen)
+            ++depth;
+        else if (kind == K::RightParen)
+            --depth;
+        parser.next();
+    } while (depth > 0);
+    return true;
+}
+
+bool ParserCPPDeclaratorVariable::parseTrailer() {
+    if (parser.current().kind != K::Assign)
+        return true;
+    const StringX shown = displayedType(decl.typeText.view());
+    isConst = startsWith(shown.view(), "const ") || startsWith(shown.view(), "static const ");
+    parser.next();
+    int parens = 0;
+    int braces = 0;
+    for (;;) {
+        const int32_t kind = parser.current().kind;
+        if ((kind == K::Semicolon || kind == K::Comma) && parens == 0 && braces == 0)
+            break;
+        if (kind == K::LeftParen) {
+            ++parens;
+        } else if (kind == K::RightParen) {
+            --parens;
+        } else if (kind == K::LeftBrace) {
+            ++braces;
+        } else if (kind == K::RightBrace) {
+            if (braces == 0)
+                break; // closes a scope the initializer did not open
+            --braces;
+        }
+        parser.next();
+    }
+    return true;
+}
+
+void ParserCPPDeclaratorVariable::emit() {
+    LocalSymbolContainer& out = parser.output();
+    if (isConst)
+        out.add(std::make_unique<LocalSymbol_Const>(
+            scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
+            static_cast<uint32_t>(line), parser.innermostAccess()));
+    else
+        out.add(std::make_unique<LocalSymbol_Var>(
+            scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
+            static_cast<uint32_t>(line), parser.innermostAccess()));
+}
+
+void ParserCPPDeclaratorTypedef::emit() {
+    parser.output().add(std::make_unique<LocalSymbol_Typedef>(
+        scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
+        static_cast<uint32_t>(line), parser.innermostAccess()));
+}
+
+void ParserCPPDeclaratorEvent::emit() {
+    parser.output().add(std::make_unique<LocalSymbol_Event>(
+        scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
+        static_cast<uint32_t>(line), parser.innermostAccess()));
+}
+
+void ParserCPPDeclaratorProperty::emit() {
+    parser.output().add(std::make_unique<LocalSymbol_Property>(
+        scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
+        static_cast<uint32_t>(line), parser.innermostAccess()));
+}

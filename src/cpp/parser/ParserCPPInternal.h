@@ -1,0 +1,128 @@
+// Helpers shared by the files of the C++ declaration parser only
+// (ParserCPP*.cpp and ParserCPPDeclarator*.cpp); no other subsystem includes
+// this header.
+#pragma once
+
+#include "core/StringX.h"
+#include "cpp/TokenCPP.h"
+
+#include <string_view>
+
+namespace K = TokenKindCPP;
+
+namespace parsercpp {
+
+constexpr char kTypeRefOpen = '\x81';
+constexpr char kTypeRefClose = '\x80';
+constexpr char kParamNameClose = '\x82';
+constexpr char kParamNameOpen = '\x83';
+constexpr char kParamSeparator = '\x84';
+constexpr char kDefaultValue = '\x85';
+constexpr char kScopeSeparator = '\x86';
+
+// Separators, "#", "##" and operators: 72 to 123.
+inline bool isOperatorOrSeparator(int32_t kind) {
+    return kind >= K::LeftParen && kind <= K::ShiftRightAssign;
+}
+
+inline bool isAccessWord(int32_t kind) {
+    return kind == K::Public || kind == K::Protected || kind == K::Private;
+}
+
+// 0 public, 1 protected, 2 private.
+inline int accessOf(int32_t kind) {
+    return kind == K::Public ? 0 : kind == K::Protected ? 1 : 2;
+}
+
+// The eleven built-in type words.
+inline bool isTypeWord(int32_t kind) {
+    switch (kind) {
+    case K::Bool:
+    case K::Char:
+    case K::Double:
+    case K::Float:
+    case K::Int:
+    case K::Long:
+    case K::Short:
+    case K::Signed:
+    case K::Unsigned:
+    case K::Void:
+    case K::WcharT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool isIdentifier(const TokenCPP& t) {
+    return t.kind == K::Identifier;
+}
+
+inline bool isWord(const TokenCPP& t, std::string_view word) {
+    return t.kind == K::Identifier && t.text.view() == word;
+}
+
+// The keys of class-like types: class, struct, union, __interface and the
+// two-word forms, which the lexer folds into the same codes.
+inline bool isClassKey(int32_t kind) {
+    return kind == K::Class || kind == K::Struct || kind == K::Union || kind == K::Interface__;
+}
+
+// Appends a token's text by the blank rule: one blank first when the text is
+// not empty, except before operators and separators other than "<" and ">".
+inline void appendWithBlank(StringX& text, int32_t kind, std::string_view tokenText) {
+    if (!text.empty() && (!isOperatorOrSeparator(kind) || kind == K::Less || kind == K::Greater))
+        text += ' ';
+    text += tokenText;
+}
+
+inline void appendWithBlank(StringX& text, const TokenCPP& token) {
+    appendWithBlank(text, token.kind, token.text.view());
+}
+
+// Appends a type reference: a blank when the text is not empty, the written
+// scope and 0x86 when there is one, then 0x81 name 0x80.
+inline void appendTypeReference(StringX& text, std::string_view scope, std::string_view name) {
+    if (!text.empty())
+        text += ' ';
+    if (!scope.empty()) {
+        text += scope;
+        if (scope.back() != kScopeSeparator)
+            text += kScopeSeparator;
+    }
+    text += kTypeRefOpen;
+    text += name;
+    text += kTypeRefClose;
+}
+
+// The type text as shown: the 0x81/0x80 brackets dropped, 0x86 as "::".
+inline StringX displayedType(std::string_view encoded) {
+    StringX out;
+    for (char c : encoded) {
+        if (c == kScopeSeparator)
+            out += "::";
+        else if (static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) > 0x86)
+            out += c;
+    }
+    return out;
+}
+
+inline bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// True when `text` begins with the parts of `names` (joined by 0x86), part
+// for part.
+inline bool beginsWithParts(std::string_view text, std::string_view names) {
+    if (!startsWith(text, names))
+        return false;
+    return text.size() == names.size() || text[names.size()] == kScopeSeparator;
+}
+
+inline void appendScopePart(StringX& scope, std::string_view part) {
+    if (!scope.empty() && scope.back() != kScopeSeparator)
+        scope += kScopeSeparator;
+    scope += part;
+}
+
+} // namespace parsercpp

@@ -1,0 +1,63 @@
+// Binary byte streams for the symbol cache file.
+//
+// BinStream is the abstract stream; FileBinStream is a file on disk. Every
+// failure of a seek, read or write — including a read that runs past the end
+// of the data — throws StreamOverrunException (core/StreamException.h); the
+// reader of a cache file catches StreamException at the file's boundary.
+//
+//   FileBinStream out("/tmp/a.qordb", FileBinStream::kCreate);
+//   if (!out.open()) ...            // could not create
+//   out.write("abc", 3);
+//   out.close();
+#pragma once
+
+#include "core/StringX.h"
+
+#include <cstdint>
+
+class BinStream {
+public:
+    virtual ~BinStream() = default;
+    // Returns whether the stream is ready for use.
+    virtual bool open() = 0;
+    virtual void flush() = 0;
+    virtual void close() = 0;
+    // Moves to `position`, counted from the start.
+    virtual void seek(int32_t position) = 0;
+    virtual int32_t getPosition() = 0;
+    virtual void write(const void* bytes, int32_t count) = 0;
+    // Reads exactly `count` bytes or throws StreamOverrunException.
+    virtual void read(void* bytes, int32_t count) = 0;
+};
+
+class FileBinStream : public BinStream {
+public:
+    // Open modes. Create, read and read-write deny other writers on the
+    // original platform; POSIX has no such sharing rules, so here every mode
+    // opens without locks (any other value is read-write as well).
+    static constexpr int kCreate = 0;    // create or truncate, for writing
+    static constexpr int kRead = 1;      // an existing file, for reading
+    static constexpr int kReadWrite = 2; // an existing file, for both
+
+    FileBinStream(const StringX& path, int mode) : mode_(mode), path_(path) {}
+    ~FileBinStream() override;
+    FileBinStream(const FileBinStream&) = delete;
+    FileBinStream& operator=(const FileBinStream&) = delete;
+
+    bool open() override;
+    void flush() override;
+    void close() override;
+    void seek(int32_t position) override;
+    int32_t getPosition() override;
+    void write(const void* bytes, int32_t count) override;
+    void read(void* bytes, int32_t count) override;
+
+    bool isOpen() const { return isOpen_; }
+    const StringX& path() const { return path_; }
+
+private:
+    int mode_;
+    StringX path_;
+    int fd_ = -1;
+    bool isOpen_ = false;
+};

@@ -1,0 +1,221 @@
+#include "symbols/BinArchive.h"
+#include "core/StreamException.h"
+#include "symbols/LocalSymbolDatabase.h"
+#include "symbols/model/LocalSymbolContainer.h"
+#include "symbols/model/LocalSymbols.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+// A scratch folder of our own, removed at the end.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qor-binarchive-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    StringX file(const char* name) const { return StringX((path / name).string()); }
+};
+
+std::vector<uint8_t> readAll(const StringX& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const StringX& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST(BinArchive, EncodingsByteForByte) {
+    TempDir dir;
+    StringX path = dir.file("a.bin");
+    {
+        FileBinStream stream(path, FileBinStream::kCreate);
+        ASSERT_TRUE(stream.open());
+        BinArchive out(stream);
+        out.writeByte(0xAB);
+        out.writeBool(true);
+        out.writeBool(false);
+        out.writeInt32(-2);
+        out.writeString("ab");
+        out.writeString(StringX());
+        out.writeBytes("xyz", 3);
+    }
+    EXPECT_EQ(readAll(path),
+              (std::vector<uint8_t>{0xAB, 1,   0, 0xFE, 0xFF, 0xFF, 0xFF, 2, 0,   0,   0,
+                                    'a',  'b', 0, 0,    0,    0,    0,    0, 'x', 'y', 'z'}));
+    FileBinStream stream(path, FileBinStream::kRead);
+    ASSERT_TRUE(stream.open());
+    BinArchive in(stream);
+    EXPECT_EQ(in.readByte(), 0xAB);
+    EXPECT_TRUE(in.readBool());
+    EXPECT_FALSE(in.readBool());
+    EXPECT_EQ(in.readInt32(), -2);
+    StringX text;
+    in.readString(text);
+    EXPECT_EQ(text, "ab");
+    in.readString(text);
+    EXPECT_EQ(text, "");
+    char raw[3];
+    in.readBytes(raw, 3);
+    EXPECT_EQ(std::string(raw, 3), "xyz");
+    EXPECT_EQ(in.getPosition(), 22);
+    EXPECT_THROW(in.readByte(), StreamOverrunException);
+    in.seek(7);
+    in.readString(text);
+    EXPECT_EQ(text, "ab");
+}
+
+TEST(BinArchive, BadStringsThrowTheirException) {
+    TempDir dir;
+    StringX path = dir.file("s.bin");
+    struct Case {
+        const char* why;
+        std::vector<uint8_t> bytes;
+        bool overrun; // else bad format
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"length -1 reads as empty", {0xFF, 0xFF, 0xFF, 0xFF}, false, ""},
+        {"huge length ends at the end of the file", {0xFF, 0xFF, 0xFF, 0x7F, 'a', 0}, true, ""},
+        {"length below -1", {0xFE, 0xFF, 0xFF, 0xFF}, false, ""},
+        {"missing terminator", {1, 0, 0, 0, 'a', 'b'}, false, ""},
+        {"short length field", {1, 0}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        writeAll(path, c.bytes);
+        FileBinStream stream(path, FileBinStream::kRead);
+        ASSERT_TRUE(stream.open());
+        BinArchive in(stream);
+        StringX text;
+        if (c.why == cases[0].why) {
+            in.readString(text);
+            EXPECT_EQ(text, c.text);
+        } else if (c.overrun) {
+            EXPECT_THROW(in.readString(text), StreamOverrunException);
+        } else {
+            EXPECT_THROW(in.readString(text), StreamBadFormatException);
+        }
+    }
+}
+
+TEST(FileBinStream, OpenFailsForAMissingFileAndClosedStreamsThrow) {
+    TempDir dir;
+    FileBinStream missing(dir.file("none"), FileBinStream::kRead);
+    EXPECT_FALSE(missing.open());
+    EXPECT_FALSE(missing.isOpen());
+    char c;
+    EXPECT_THROW(missing.read(&c, 1), StreamOverrunException);
+    EXPECT_THROW(missing.seek(0), StreamOverrunException);
+    missing.flush(); // nothing to do while closed
+    missing.close();
+}
+
+struct Sample {
+    LocalSymbolContainer symbols;
+    Sample() {
+        auto* ns = symbols.add(std::make_unique<LocalSymbol_Namespace>("", "N", nullptr, 1));
+        auto* v = symbols.add(std::make_unique<LocalSymbol_Var>("N", "v", ns, "int", 2, 0));
+        v->registerWithParent();
+        auto f = std::make_unique<LocalSymbol_FuncBody>("N", "f", ns, "int", "int\x83x\x82", "", 3,
+                                                        5, 0);
+        f->isStatic = true;
+        symbols.add(std::move(f))->registerWithParent();
+    }
+};
+
+std::vector<uint8_t> savedSection(const LocalSymbolDatabase& db, const StringX& path) {
+    FileBinStream stream(path, FileBinStream::kCreate);
+    EXPECT_TRUE(stream.open());
+    BinArchive out(stream);
+    db.save(out);
+    stream.close();
+    return readAll(path);
+}
+
+TEST(LocalSymbolDatabaseSection, SaveThenLoadGivesEqualTables) {
+    TempDir dir;
+    Sample s;
+    LocalSymbolDatabase db;
+    db.store(s.symbols);
+    StringX path = dir.file("db.bin");
+    auto bytes = savedSection(db, path);
+    // version, then the symbol table's buffer header
+    ASSERT_GE(bytes.size(), 22u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(bytes[1], 1);
+    EXPECT_EQ(bytes[2], 1); // framed
+    EXPECT_EQ(bytes[3], 3); // record count
+
+    FileBinStream stream(path, FileBinStream::kRead);
+    ASSERT_TRUE(stream.open());
+    BinArchive in(stream);
+    LocalSymbolDatabase back;
+    int owner = 0;
+    back.load(in, reinterpret_cast<ProjectFile*>(&owner));
+    EXPECT_EQ(back.owner(), reinterpret_cast<ProjectFile*>(&owner));
+    EXPECT_EQ(back.recordCount(), 3u);
+    auto same = [](const SymbolBuffer& a, const SymbolBuffer& b) {
+        return a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
+    };
+    EXPECT_TRUE(same(back.symbolTable(), db.symbolTable()));
+    EXPECT_TRUE(same(back.relationsTable(), db.relationsTable()));
+    auto f = back.readSymbol(s.symbols[2]->recordOffset);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(dynamic_cast<LocalSymbol_FuncBase&>(*f).isStatic);
+    EXPECT_EQ(f->parentOffset, 0);
+}
+
+// Every cut and every flipped byte of a saved section either loads or throws
+// one of the stream exceptions, and a failed load leaves the database alone.
+TEST(LocalSymbolDatabaseSection, DamagedSectionsThrowAndLeaveTheDatabase) {
+    TempDir dir;
+    Sample s;
+    LocalSymbolDatabase db;
+    db.store(s.symbols);
+    StringX path = dir.file("db.bin");
+    const auto bytes = savedSection(db, path);
+    auto tryLoad = [&](const std::vector<uint8_t>& damaged) {
+        writeAll(path, damaged);
+        FileBinStream stream(path, FileBinStream::kRead);
+        EXPECT_TRUE(stream.open());
+        BinArchive in(stream);
+        LocalSymbolDatabase target;
+        target.store(s.symbols);
+        try {
+            target.load(in, nullptr);
+            LocalSymbolContainer all;
+            target.loadAll(all);
+            return true;
+        } catch (const StreamException&) {
+            EXPECT_EQ(target.recordCount(), 3u);
+            return false;
+        }
+    };
+    for (size_t keep = 0; keep < bytes.size(); ++keep)
+        EXPECT_FALSE(tryLoad(std::vector<uint8_t>(bytes.begin(), bytes.begin() + keep))) << keep;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        auto damaged = bytes;
+        damaged[i] ^= 0x5A;
+        tryLoad(damaged);
+    }
+    // The version bytes are checked.
+    for (size_t at : {size_t(0), size_t(1)}) {
+        auto damaged = bytes;
+        damaged[at] = 2;
+        EXPECT_FALSE(tryLoad(damaged));
+    }
+}
+
+} // namespace

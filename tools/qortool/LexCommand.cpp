@@ -1,0 +1,75 @@
+// qortool lex [--plain] FILE: the tokens of a C++ file, one per line:
+//
+//   line<TAB>column<TAB>kind<TAB>text
+//
+// kind is the token's integer code, text escaped as every qortool field; the
+// last line is the EndOfFile token. Managed mode (the C++/CLI words) unless
+// --plain; no macros are expanded.
+#include "Command.h"
+#include "Output.h"
+
+#include "core/CharInputStream.h"
+#include "cpp/LexerCPP.h"
+#include "cpp/LexerTokenStreamCPP.h"
+#include "cpp/MacroDatabase.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int runLex(std::span<char*> args) {
+    bool managed = true;
+    const char* path = nullptr;
+    for (char* arg : args) {
+        std::string_view a = arg;
+        if (a == "--plain")
+            managed = false;
+        else if (a.starts_with("--"))
+            return usageError("lex", "unknown option " + std::string(a));
+        else if (path)
+            return usageError("lex", "more than one FILE");
+        else
+            path = arg;
+    }
+    if (!path)
+        return usageError("lex", "FILE missing");
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path);
+        return 1;
+    }
+    auto input = std::make_unique<FileCharInputStream>(StringX(path));
+    if (!input->isOpen()) {
+        std::fprintf(stderr, "qortool: cannot read %s\n", path);
+        return 1;
+    }
+    MacroDatabase macros;
+    LexerTokenStreamCPP tokens(std::make_unique<LexerCPP>(std::move(input), &macros, 1, managed));
+
+    std::string out;
+    out.reserve(1 << 16);
+    for (tokens.prime(); tokens.current(); tokens.advance()) {
+        const TokenCPP& t = *tokens.current();
+        out += std::to_string(t.line);
+        out += '\t';
+        out += std::to_string(t.column);
+        out += '\t';
+        out += std::to_string(t.kind);
+        out += '\t';
+        appendEscaped(out, t.text.view());
+        out += '\n';
+        if (out.size() >= (1 << 16) - 1024) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+const CommandRegistration lex{"lex", "[--plain] FILE", "lex a C++ file into tokens", runLex};
+
+} // namespace
