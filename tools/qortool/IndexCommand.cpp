@@ -7,8 +7,11 @@
 //   namespaces	N
 //
 // With a terminal on stderr a progress bar runs while the files are parsed.
+// With --cache FILE, files unchanged since FILE was written are indexed from
+// it instead of being parsed, and FILE is written afterwards.
 #include "Command.h"
 
+#include "cpp/parser/ParseFileCPP.h"
 #include "options/GlobalOptions.h"
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
@@ -16,12 +19,21 @@
 #include <cstdio>
 #include <string>
 
+namespace {
+
+void parseCpp(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
+              LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
+              int32_t& codeLines) {
+    ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
+    totalLines = figures.lastLine;
+    codeLines = figures.codeLineCount;
+}
+
+} // namespace
+
 // Shared by the commands that work on an indexed code base.
 bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress) {
-    if (!cb.cachePath.empty()) {
-        std::fprintf(stderr, "qortool: --cache: symbol cache files are not available yet\n");
-        return false;
-    }
+    ProjectFile::setCppFrontEnd(parseCpp);
     GlobalOptions defaults;
     defaults.SetDefaults();
     std::vector<StringX> cpp = defaults.GetImplementationExtensions();

@@ -1,5 +1,7 @@
 #include "symbols/index/CodeBase.h"
 
+#include "core/FileInfo.h"
+#include "symbols/ProjectFileDatabaseArchiver.h"
 #include "symbols/index/FolderIndexer.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -41,6 +43,13 @@ bool CodeBase::parseArgs(std::span<char*> args,
 bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
                     std::vector<StringX> csExtensions, bool progress, std::string& error) {
     FolderIndexer indexer(std::move(cppExtensions), std::move(csExtensions));
+    if (!cachePath.empty() && FileInfo::IsFile(cachePath)) {
+        std::vector<std::unique_ptr<ProjectFile>> cached;
+        // A damaged cache still gives the entries before the damage; the
+        // rest is parsed from source.
+        ProjectFileDatabaseArchiver().load(cachePath, &db, cached);
+        indexer.adoptCached(std::move(cached));
+    }
     std::vector<StringX> missing;
     indexer.addPaths(db, paths, library ? db.libraryView() : db.workspaceView(), missing);
     if (!missing.empty()) {
@@ -66,5 +75,9 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         if (done == total)
             std::fputs("\n", stderr);
     });
+    if (!cachePath.empty() && !ProjectFileDatabaseArchiver().save(cachePath, indexer.files())) {
+        error = "cannot write the cache file " + cachePath.str();
+        return false;
+    }
     return true;
 }

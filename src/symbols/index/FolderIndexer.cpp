@@ -31,10 +31,21 @@ void FolderIndexer::addFile(ProjectFileDatabase& db, const StringX& path, Projec
     struct stat st;
     if (::stat(path.c_str(), &st) == 0)
         sourceBytes_ += uint64_t(st.st_size);
-    ProjectFile* f =
-        db.addProjectFile(std::make_unique<ProjectFile>(path.view(), fileTypeOf(path)), view);
+    std::unique_ptr<ProjectFile> file;
+    if (auto it = cached_.find(path.str()); it != cached_.end())
+        file = std::move(it->second);
+    else
+        file = std::make_unique<ProjectFile>(path.view(), fileTypeOf(path));
+    ProjectFile* f = db.addProjectFile(std::move(file), view);
     db.addFileToFolder(f, nullptr, view);
     files_.push_back(f);
+}
+
+void FolderIndexer::adoptCached(std::vector<std::unique_ptr<ProjectFile>> files) {
+    for (auto& f : files) {
+        std::string path = f->info().GetFullPath().str();
+        cached_[path] = std::move(f);
+    }
 }
 
 void FolderIndexer::addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths,
@@ -60,6 +71,8 @@ void FolderIndexer::parseAll(ProjectFileDatabase& db,
     for (size_t i = 0; i < files_.size(); ++i) {
         if (files_[i]->needsReparse())
             db.reparse(files_[i]);
+        else
+            db.indexFromStore(files_[i]);
         if (progress)
             progress(i + 1, files_.size());
     }

@@ -14,7 +14,9 @@
 #include "core/StringX.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,10 +31,14 @@ public:
 
     // 1 C++, 2 C#, 0 neither.
     int fileTypeOf(std::string_view path) const;
+    // Files read from a cache file: a path added later takes its cached
+    // file instead of a new one (indexed from its table when unchanged).
+    void adoptCached(std::vector<std::unique_ptr<ProjectFile>> files);
     // Adds the files below `paths`; paths that name nothing go to `missing`.
     void addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths, ProjectView& view,
                   std::vector<StringX>& missing);
-    // Parses and indexes every added file that needs it, in one batch;
+    // Parses every added file that changed since it was parsed (indexing the
+    // others from their stored tables), in one batch;
     // `progress(done, total)` is called as files are parsed.
     void parseAll(ProjectFileDatabase& db,
                   const std::function<void(size_t, size_t)>& progress = {});
@@ -46,6 +52,7 @@ private:
     std::vector<StringX> cpp_;
     std::vector<StringX> cs_;
     std::unordered_set<std::string> seen_;
+    std::unordered_map<std::string, std::unique_ptr<ProjectFile>> cached_;
     std::vector<ProjectFile*> files_;
     uint64_t sourceBytes_ = 0;
 };

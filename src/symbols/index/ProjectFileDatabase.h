@@ -170,5 +170,5 @@ private:
     const ProjectFileTextSource* textSource_ = nullptr;
     bool bulk_ = false;
     bool anyAssociatedValid_ = false; // some file holds a cached associated list
-    std::vector<bool> indexed_; // by id: the file has entries in the indexes
+    std::vector<bool> indexed_;       // by id: the file has entries in the indexes
 };
