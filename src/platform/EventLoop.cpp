@@ -285,9 +285,10 @@ void EventLoop::waitOnce(int timeoutMs) {
     for (size_t i = 1; i < fds.size(); ++i)
         if (fds[i].revents)
             ready.emplace_back(fdWatches_[i - 1].id, fds[i].revents);
-    for (auto [id, revents] : ready) {
+    for (const auto& [readyId, revents] : ready) {
+        int id = readyId; // clang 14 cannot capture a structured binding in a lambda
         auto it = std::find_if(fdWatches_.begin(), fdWatches_.end(),
-                               [&](const FdWatch& w) { return w.id == id; });
+                               [id](const FdWatch& w) { return w.id == id; });
         if (it == fdWatches_.end())
             continue;
         std::shared_ptr<FdCallback> callback = it->callback;
