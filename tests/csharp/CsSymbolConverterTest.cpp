@@ -16,7 +16,7 @@ LocalSymbolContainer symbolsOf(std::string_view source) {
     return symbols;
 }
 
-// The symbol lines of `source`, as `qortool cs-symbols` prints them.
+// The symbol lines of `source`, as `qortool symbols` prints them.
 std::string listing(std::string_view source) {
     std::string out;
     appendSymbolLines(out, symbolsOf(source));

@@ -1,5 +1,7 @@
-// qortool symbols [--macros FILE] FILE...: the symbols the C++ front end finds
-// in each file, in the listing of SymbolListing.h:
+// qortool symbols [--macros FILE] FILE...: the symbols the front ends find in
+// each file, in the listing of SymbolListing.h. A file ending in ".cs" goes to
+// the C# front end, whose parse keeps no line figures (its "#" line is 0 0);
+// every other file to the C++ front end:
 //
 //   =	a.h
 //   0	1	3	0	-1		A				(class A, no bases)
@@ -16,6 +18,7 @@
 #include "cpp/MacroDatabase.h"
 #include "cpp/parser/MacroFileLoader.h"
 #include "cpp/parser/ParseFileCPP.h"
+#include "csharp/CsFileParse.h"
 #include "symbols/model/LocalSymbolContainer.h"
 
 #include <cstdio>
@@ -28,6 +31,13 @@ namespace {
 bool isReadableFile(const char* path) {
     std::error_code ec;
     return !std::filesystem::is_directory(path, ec);
+}
+
+bool isCSharpFile(std::string_view path) {
+    if (path.size() < 3)
+        return false;
+    std::string_view ext = path.substr(path.size() - 3);
+    return ext[0] == '.' && (ext[1] | 0x20) == 'c' && (ext[2] | 0x20) == 's';
 }
 
 int runSymbols(std::span<char*> args) {
@@ -67,6 +77,18 @@ int runSymbols(std::span<char*> args) {
             status = 1;
             continue;
         }
+        if (isCSharpFile(path)) {
+            if (!isReadableFile(path)) {
+                std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path);
+                status = 1;
+                continue;
+            }
+            LocalSymbolContainer symbols;
+            if (!parseCSharpFile(std::move(input), symbols))
+                std::fprintf(stderr, "qortool: %s: the parse stopped making progress\n", path);
+            appendSymbolListing(out, path, symbols, 0, 0);
+            continue;
+        }
         LocalSymbolContainer symbols(false);
         const ParseFiguresCPP figures = parseFileCPP(std::move(input), &macros, symbols, path);
         // A folder opens but reads as nothing; only then is it worth asking.
@@ -88,6 +110,6 @@ int runSymbols(std::span<char*> args) {
 }
 
 const CommandRegistration symbols{"symbols", "[--macros FILE] FILE...",
-                                  "list the symbols of C++ files", runSymbols};
+                                  "list the symbols of C++ and C# files", runSymbols};
 
 } // namespace
