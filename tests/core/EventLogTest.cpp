@@ -1,6 +1,6 @@
 #include "core/EventLog.h"
 
-#include "CaptureLogStream.h"
+#include "common/CaptureLogStream.h"
 #include "TempFolder.h"
 
 #include <gmock/gmock.h>

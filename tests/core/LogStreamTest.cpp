@@ -1,7 +1,7 @@
 #include "core/LogStream.h"
 #include "core/EventLog.h"
 
-#include "CaptureLogStream.h"
+#include "common/CaptureLogStream.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

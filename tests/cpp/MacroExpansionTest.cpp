@@ -1,51 +1,11 @@
 #include "LexHelpers.h"
 
-#include "core/EventLog.h"
-#include "core/LogStream.h"
+#include "common/LogCapture.h"
 #include "cpp/MacroExpansion.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Collects the event-log text written while it lives.
-class LogCapture {
-public:
-    LogCapture() { EventLog::Instance().Init(std::make_unique<Stream>(text), 0, false); }
-    ~LogCapture() { EventLog::Instance().Init(nullptr, 0, false); }
-    // The lines "**EventLog - [Level, date, time]: message" as "Level: message".
-    std::vector<std::string> messages() const {
-        static const std::string kPrefix = "**EventLog - [";
-        std::vector<std::string> out;
-        size_t at = 0;
-        while ((at = text.find(kPrefix, at)) != std::string::npos) {
-            size_t comma = text.find(',', at);
-            size_t colon = text.find("]: ", at);
-            size_t end = text.find_first_of("\r\n", at);
-            if (comma == std::string::npos || colon == std::string::npos)
-                break;
-            out.push_back(text.substr(at + kPrefix.size(), comma - at - kPrefix.size()) + ": " +
-                          text.substr(colon + 3, end - (colon + 3)));
-            at = colon;
-        }
-        return out;
-    }
-    std::string text;
-
-private:
-    class Stream : public LogStream {
-    public:
-        explicit Stream(std::string& text) : text_(text) {}
-        LogStream& Write(std::string_view text) override {
-            text_.append(text);
-            return *this;
-        }
-        LogStream& Write(const TextBuffer& buffer) override { return Write(buffer.view()); }
-
-    private:
-        std::string& text_;
-    };
-};
 
 TEST(MacroBody, LiteralsDoublePercentAndParametersUseDigitsThenLetters) {
     StringX body;
@@ -88,9 +48,9 @@ TEST(MacroBody, Expand) {
         EXPECT_EQ(expandMacroBody(c.body, c.parameters, c.arguments, out), c.ok) << c.body;
         if (c.ok) {
             EXPECT_EQ(out, c.expected) << c.body;
-            EXPECT_TRUE(log.messages().empty()) << log.text;
+            EXPECT_TRUE(log.messages().empty()) << log.text();
         } else {
-            EXPECT_EQ(log.messages(), std::vector<std::string>{c.expected}) << log.text;
+            EXPECT_EQ(log.messages(), std::vector<std::string>{c.expected}) << log.text();
         }
     }
 }

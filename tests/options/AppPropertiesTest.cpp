@@ -2,7 +2,7 @@
 #include "core/EventLog.h"
 #include "platform/registry/RegistryStore.h"
 #include "registry/ScratchFolder.h"
-#include "xml/LogCapture.h"
+#include "common/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>

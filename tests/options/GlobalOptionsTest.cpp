@@ -1,6 +1,6 @@
 #include "options/GlobalOptions.h"
 #include "registry/ScratchFolder.h"
-#include "xml/LogCapture.h"
+#include "common/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "options/SolutionOptions.h"
 #include "options/GlobalOptions.h"
 #include "registry/ScratchFolder.h"
-#include "xml/LogCapture.h"
+#include "common/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>

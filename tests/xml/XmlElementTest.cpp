@@ -1,6 +1,6 @@
 #include "xml/XmlElement.h"
 #include "core/CharOutputStream.h"
-#include "xml/LogCapture.h"
+#include "common/LogCapture.h"
 #include "xml/XmlException.h"
 
 #include <gtest/gtest.h>
