@@ -30,6 +30,11 @@ bool containsFolded(std::string_view text, std::string_view word) {
     return false;
 }
 
+bool needsNormalising(std::string_view text) {
+    return text.find_first_of(":.") != std::string_view::npos ||
+           (!text.empty() && text.back() == ' ');
+}
+
 bool isWordBreak(char c) {
     return c == ' ' || c == '*' || c == '?';
 }
@@ -123,20 +128,19 @@ FilterFinderPart::FilterFinderPart(std::string_view text, char separator)
 
 bool FilterFinderPart::match(std::string_view text, int mode) const {
     const bool qualifiedMode = mode == FilterMatchMode::Qualified;
+    // Qualified names read from a table rarely hold ":" or "." or end in a
+    // blank, so most candidates are matched as they are, without a copy.
     StringX normal;
-    std::optional<QualifiedNameSplit> candidateSplit;
-    std::string_view candidate = text;
-    if (qualifiedMode) {
+    std::string_view normalView = text;
+    if (qualifiedMode && needsNormalising(text)) {
         normal = FilterFinder::normaliseWord(text);
-        candidate = normal.view();
-        size_t last = candidate.rfind(kSep);
-        if (last != std::string_view::npos)
-            candidate = candidate.substr(last + 1);
-    } else {
-        size_t last = candidate.rfind(kSep);
-        if (last != std::string_view::npos)
-            candidate = candidate.substr(last + 1);
+        normalView = normal.view();
     }
+    std::optional<QualifiedNameSplit> candidateSplit;
+    std::string_view candidate = normalView;
+    size_t last = candidate.rfind(kSep);
+    if (last != std::string_view::npos)
+        candidate = candidate.substr(last + 1);
     GlobalIndexSubstringFilter_SmartSubStrings::split(candidate, positions_);
     if (positions_.empty())
         return false;
@@ -158,7 +162,7 @@ bool FilterFinderPart::match(std::string_view text, int mode) const {
         }
         if (ok && qualifiedMode && word.qualified) {
             if (!candidateSplit)
-                candidateSplit = QualifiedNameSplit::split(normal);
+                candidateSplit = QualifiedNameSplit::split(normalView);
             ok = qualifiedTest(*word.qualified, *candidateSplit);
         }
         if (!ok)

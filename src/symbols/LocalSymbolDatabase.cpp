@@ -6,6 +6,7 @@
 #include "symbols/model/SymbolTableReadStream.h"
 #include "symbols/model/SymbolTableWriteStream.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 LocalSymbolDatabase::LocalSymbolDatabase(ProjectFile* owner)
@@ -102,10 +103,14 @@ bool LocalSymbolDatabase::loadAll(LocalSymbolContainer& out) const {
     if (recordCount() == 0)
         return true;
     bool sound = true;
+    // The count comes from the table's header; no more records than bytes
+    // allow can be there.
+    size_t expected =
+        std::min<size_t>(recordCount(), symbolTable_.size() / SymbolRecordFormat::kMinRecordLength);
     std::unordered_map<int32_t, LocalSymbol*> byOffset;
-    byOffset.reserve(recordCount());
+    byOffset.reserve(expected);
     std::vector<LocalSymbol*> loaded;
-    loaded.reserve(recordCount());
+    loaded.reserve(expected);
     SymbolTableReadStream in(symbolTable_.data(), symbolTable_.size());
     while (!in.atEnd()) {
         if (!in.enterRecord()) {

@@ -168,6 +168,9 @@ TEST(FilterFinder, QualifiedMatches) {
          "Bar",
          false}, // the trailing "::" drops: CFoo names the symbol
     };
+    // Candidates are normalised like filter words: "." separates too.
+    EXPECT_TRUE(FilterFinder("Bar").match("N.Foo.Bar", FilterMatchMode::Qualified));
+    EXPECT_FALSE(FilterFinder("Bar").match("N.Foo.Bar", FilterMatchMode::Plain));
     for (const Case& c : cases)
         EXPECT_EQ(FilterFinder(c.filter).match(c.qualified, FilterMatchMode::Qualified), c.match)
             << c.filter << " / ";

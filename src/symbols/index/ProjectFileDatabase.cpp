@@ -23,10 +23,10 @@ void insertBeforeEqual(std::vector<ProjectFile*>& list, ProjectFile* file) {
 
 // Inserts after the files whose name compares equal; false when present.
 bool insertAfterEqual(std::vector<ProjectFile*>& list, ProjectFile* file) {
-    if (std::find(list.begin(), list.end(), file) != list.end())
+    auto [first, last] = std::equal_range(list.begin(), list.end(), file, nameLess);
+    if (std::find(first, last, file) != last)
         return false;
-    auto at = std::upper_bound(list.begin(), list.end(), file, nameLess);
-    list.insert(at, file);
+    list.insert(last, file);
     return true;
 }
 
@@ -126,8 +126,11 @@ int32_t ProjectFileDatabase::assignId(ProjectFile* file) {
 }
 
 void ProjectFileDatabase::invalidateAllAssociated() {
+    if (!anyAssociatedValid_)
+        return; // nothing cached since the last invalidation
     for (ProjectFile* f : projectFiles_)
         f->invalidateAssociated();
+    anyAssociatedValid_ = false;
 }
 
 ProjectFile* ProjectFileDatabase::addLooseFile(std::unique_ptr<ProjectFile> file) {
@@ -242,7 +245,9 @@ bool ProjectFileDatabase::reparse(ProjectFile* file) {
 }
 
 void ProjectFileDatabase::indexFromStore(ProjectFile* file) {
-    LocalSymbolContainer container(true);
+    // Table order: the index sorts what it queues, so a sorted container
+    // would only cost an insertion per symbol.
+    LocalSymbolContainer container(false);
     file->symbols().loadAll(container);
     updateIndexes(file, container);
 }
@@ -335,6 +340,7 @@ void ProjectFileDatabase::getAssociatedFiles(ProjectFile* file, std::vector<int3
                 out.push_back(id);
     file->associatedIds = out;
     file->associatedValid = true;
+    anyAssociatedValid_ = true;
 }
 
 // ---- active context ----

@@ -169,5 +169,6 @@ private:
     bool viewsChanged_ = false;
     const ProjectFileTextSource* textSource_ = nullptr;
     bool bulk_ = false;
-    std::vector<bool> indexed_; // by id: the file has entries in the indexes
+    bool anyAssociatedValid_ = false; // some file holds a cached associated list
+    std::vector<bool> indexed_;       // by id: the file has entries in the indexes
 };

@@ -1,0 +1,51 @@
+// ProjectFileDatabaseArchiver: writes and reads symbol cache files, so that
+// files unchanged since the last run are indexed from their stored symbols
+// instead of being parsed again (layout in SymbolCacheFormat.h).
+//
+//   ProjectFileDatabaseArchiver archiver;
+//   archiver.save("/src/app.qordb", files);          // files with needsSave
+//   std::vector<std::unique_ptr<ProjectFile>> loaded;
+//   archiver.load("/src/app.qordb", database, loaded); // paths it lacks
+#pragma once
+
+#include "core/StringX.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "symbols/index/ProjectFileDatabase.h"
+
+class ProjectFile;
+
+class ProjectFileDatabaseArchiver {
+public:
+    // Writes the files whose needsSave is set, in list order. The cache is
+    // written to a new file beside `path` and renamed over it only when
+    // complete, so a failed save (false: the file could not be created, or a
+    // write failed) leaves any earlier cache file as it was.
+    bool save(const StringX& path, const std::vector<ProjectFile*>& files);
+
+    // Appends to `out` a new ProjectFile (file type 3, then read from its
+    // entry) for each catalogued path that `database` does not hold yet
+    // (compared without case; `database` may be null: none held). Returns
+    // false when the file cannot be opened or turns out damaged — the entries
+    // appended before the damage stay in `out`; true otherwise, also for a
+    // file with another magic or version, from which nothing is loaded.
+    bool load(const StringX& path, const ProjectFileDatabase* database,
+              std::vector<std::unique_ptr<ProjectFile>>& out);
+    // The same with the question "is this path held already?" as a function,
+    // for callers without a database (and so that this library need not
+    // link the database's).
+    bool load(const StringX& path, const std::function<bool(std::string_view)>& isKnown,
+              std::vector<std::unique_ptr<ProjectFile>>& out);
+};
+
+inline bool ProjectFileDatabaseArchiver::load(const StringX& path,
+                                              const ProjectFileDatabase* database,
+                                              std::vector<std::unique_ptr<ProjectFile>>& out) {
+    return load(
+        path, [database](std::string_view p) { return database && database->findFileByPath(p); },
+        out);
+}

@@ -1,0 +1,83 @@
+#include "symbols/index/CodeBase.h"
+
+#include "core/FileInfo.h"
+#include "symbols/ProjectFileDatabaseArchiver.h"
+#include "symbols/index/FolderIndexer.h"
+#include "symbols/index/ProjectFileDatabase.h"
+
+#include <cstdio>
+#include <string_view>
+#include <unistd.h>
+
+bool CodeBase::parseArgs(std::span<char*> args,
+                         const std::function<int(std::span<char*>, size_t)>& extra,
+                         std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        if (a == "--library" && allowLibrary) {
+            library = true;
+        } else if (a == "--cache" && allowCache) {
+            if (i + 1 >= args.size()) {
+                error = "--cache needs a FILE";
+                return false;
+            }
+            cachePath = args[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            int used = extra ? extra(args, i) : 0;
+            if (used < 0) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            if (used == 0) {
+                error = "unknown option " + std::string(a);
+                return false;
+            }
+            i += size_t(used) - 1;
+        } else {
+            paths.emplace_back(a);
+        }
+    }
+    return true;
+}
+
+bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
+                    std::vector<StringX> csExtensions, bool progress, std::string& error) {
+    FolderIndexer indexer(std::move(cppExtensions), std::move(csExtensions));
+    if (!cachePath.empty() && FileInfo::IsFile(cachePath)) {
+        std::vector<std::unique_ptr<ProjectFile>> cached;
+        // A damaged cache still gives the entries before the damage; the
+        // rest is parsed from source.
+        ProjectFileDatabaseArchiver().load(cachePath, &db, cached);
+        indexer.adoptCached(std::move(cached));
+    }
+    std::vector<StringX> missing;
+    indexer.addPaths(db, paths, library ? db.libraryView() : db.workspaceView(), missing);
+    if (!missing.empty()) {
+        error = "cannot read " + missing.front().str();
+        return false;
+    }
+    sourceBytes = indexer.sourceBytes();
+    const bool bar = progress && ::isatty(2);
+    int shown = -1;
+    indexer.parseAll(db, [&](size_t done, size_t total) {
+        if (!bar || total == 0)
+            return;
+        int percent = int(done * 100 / total);
+        if (percent == shown)
+            return;
+        shown = percent;
+        char line[96];
+        int filled = percent * 40 / 100;
+        std::snprintf(line, sizeof line, "\r[%.*s%*s] %3d%% %zu/%zu", filled,
+                      "########################################", 40 - filled, "", percent, done,
+                      total);
+        std::fputs(line, stderr);
+        if (done == total)
+            std::fputs("\n", stderr);
+    });
+    if (!cachePath.empty() && !ProjectFileDatabaseArchiver().save(cachePath, indexer.files())) {
+        error = "cannot write the cache file " + cachePath.str();
+        return false;
+    }
+    return true;
+}

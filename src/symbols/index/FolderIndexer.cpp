@@ -1,0 +1,80 @@
+#include "symbols/index/FolderIndexer.h"
+
+#include "core/FileInfo.h"
+#include "symbols/index/ProjectFileDatabase.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+bool listed(const std::vector<StringX>& list, std::string_view extension) {
+    for (const StringX& e : list)
+        if (compareNoCase(e, extension) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int FolderIndexer::fileTypeOf(std::string_view path) const {
+    FileInfo info(path);
+    if (listed(cpp_, info.GetExtension()))
+        return ProjectFileType::Cpp;
+    if (listed(cs_, info.GetExtension()))
+        return ProjectFileType::CSharp;
+    return ProjectFileType::NotParsed;
+}
+
+void FolderIndexer::addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view) {
+    if (!seen_.insert(path.str()).second)
+        return;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0)
+        sourceBytes_ += uint64_t(st.st_size);
+    std::unique_ptr<ProjectFile> file;
+    if (auto it = cached_.find(path.str()); it != cached_.end())
+        file = std::move(it->second);
+    else
+        file = std::make_unique<ProjectFile>(path.view(), fileTypeOf(path));
+    ProjectFile* f = db.addProjectFile(std::move(file), view);
+    db.addFileToFolder(f, nullptr, view);
+    files_.push_back(f);
+}
+
+void FolderIndexer::adoptCached(std::vector<std::unique_ptr<ProjectFile>> files) {
+    for (auto& f : files) {
+        std::string path = f->info().GetFullPath().str();
+        cached_[path] = std::move(f);
+    }
+}
+
+void FolderIndexer::addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths,
+                             ProjectView& view, std::vector<StringX>& missing) {
+    for (const StringX& path : paths) {
+        if (FileInfo::IsDirectory(path)) {
+            std::vector<StringX> found;
+            FileInfo::ListFilesRecursive(path, found);
+            for (const StringX& f : found)
+                if (fileTypeOf(f) != ProjectFileType::NotParsed)
+                    addFile(db, f, view);
+        } else if (FileInfo::IsFile(path)) {
+            addFile(db, path, view);
+        } else {
+            missing.push_back(path);
+        }
+    }
+}
+
+void FolderIndexer::parseAll(ProjectFileDatabase& db,
+                             const std::function<void(size_t, size_t)>& progress) {
+    db.beginBulkUpdate();
+    for (size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i]->needsReparse())
+            db.reparse(files_[i]);
+        else
+            db.indexFromStore(files_[i]);
+        if (progress)
+            progress(i + 1, files_.size());
+    }
+    db.endBulkUpdate();
+}

@@ -1,0 +1,58 @@
+// FolderIndexer: fills a ProjectFileDatabase from files and folders on disk,
+// the way the command-line tools see a code base.
+//
+//   FolderIndexer indexer({"cpp", "h"}, {"cs"});
+//   std::vector<StringX> missing;
+//   indexer.addPaths(db, {"/src/app"}, db.workspaceView(), missing);
+//   indexer.parseAll(db, progress);
+//
+// Folders are walked recursively and keep the files whose extension is in
+// one of the lists (case-insensitive); a file named directly is always kept.
+// Each file becomes a project file listed at the root of the view.
+#pragma once
+
+#include "core/StringX.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class ProjectFile;
+class ProjectFileDatabase;
+class ProjectView;
+
+class FolderIndexer {
+public:
+    FolderIndexer(std::vector<StringX> cppExtensions, std::vector<StringX> csExtensions)
+        : cpp_(std::move(cppExtensions)), cs_(std::move(csExtensions)) {}
+
+    // 1 C++, 2 C#, 0 neither.
+    int fileTypeOf(std::string_view path) const;
+    // Files read from a cache file: a path added later takes its cached
+    // file instead of a new one (indexed from its table when unchanged).
+    void adoptCached(std::vector<std::unique_ptr<ProjectFile>> files);
+    // Adds the files below `paths`; paths that name nothing go to `missing`.
+    void addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths, ProjectView& view,
+                  std::vector<StringX>& missing);
+    // Parses every added file that changed since it was parsed (indexing the
+    // others from their stored tables), in one batch;
+    // `progress(done, total)` is called as files are parsed.
+    void parseAll(ProjectFileDatabase& db,
+                  const std::function<void(size_t, size_t)>& progress = {});
+    const std::vector<ProjectFile*>& files() const { return files_; }
+    // Bytes of source text of the added files.
+    uint64_t sourceBytes() const { return sourceBytes_; }
+
+private:
+    void addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view);
+
+    std::vector<StringX> cpp_;
+    std::vector<StringX> cs_;
+    std::unordered_set<std::string> seen_;
+    std::unordered_map<std::string, std::unique_ptr<ProjectFile>> cached_;
+    std::vector<ProjectFile*> files_;
+    uint64_t sourceBytes_ = 0;
+};

@@ -1,0 +1,106 @@
+#include "symbols/index/CodeBase.h"
+#include "symbols/index/ProjectFileDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempTree {
+    TempTree() {
+        path = fs::temp_directory_path() / ("qor_codebase_" + std::to_string(::getpid()));
+        fs::remove_all(path);
+        fs::create_directories(path / "src");
+    }
+    ~TempTree() { fs::remove_all(path); }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(path / name) << text;
+    }
+    fs::path path;
+};
+
+std::string typeNames(const std::string& root, const std::string& cache,
+                      uint64_t* files = nullptr) {
+    CodeBase cb;
+    cb.paths.emplace_back(root);
+    cb.cachePath = cache;
+    ProjectFileDatabase db;
+    std::string error;
+    EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
+    if (files)
+        *files = db.projectFiles().size();
+    std::string out;
+    for (const GlobalIndexEntry& e : db.indexes().types.page().names().entries())
+        out += std::string(GlobalIndexPage::keyOf(e, db).name) + " ";
+    return out;
+}
+
+TEST(CodeBase, UnchangedFilesComeFromTheCacheAndChangedOnesAreParsed) {
+    TempTree t;
+    t.write("src/a.cs", "class A {}");
+    t.write("src/b.cs", "class B {}");
+    t.write("src/notes.txt", "class Ignored {}");
+    const std::string root = (t.path / "src").string();
+    const std::string cache = (t.path / "c.qordb").string();
+    uint64_t files = 0;
+    EXPECT_EQ(typeNames(root, cache, &files), "A B ");
+    EXPECT_EQ(files, 2u);
+    ASSERT_TRUE(fs::exists(cache));
+
+    // New text under the old time: the cached table is used.
+    auto time = fs::last_write_time(t.path / "src/a.cs");
+    t.write("src/a.cs", "class A2 {}");
+    fs::last_write_time(t.path / "src/a.cs", time);
+    EXPECT_EQ(typeNames(root, cache), "A B ");
+    // A new time: parsed again.
+    fs::last_write_time(t.path / "src/a.cs", time + std::chrono::seconds(5));
+    EXPECT_EQ(typeNames(root, cache), "A2 B ");
+    // A damaged cache is no reason to fail: the files are parsed.
+    std::ofstream(cache, std::ios::trunc) << "QorNetDB1 but not really";
+    EXPECT_EQ(typeNames(root, cache), "A2 B ");
+}
+
+TEST(CodeBase, APathThatNamesNothingIsAnError) {
+    CodeBase cb;
+    cb.paths.emplace_back("/nonexistent/qor/path");
+    ProjectFileDatabase db;
+    std::string error;
+    EXPECT_FALSE(cb.load(db, {"h"}, {"cs"}, false, error));
+    EXPECT_NE(error.find("/nonexistent/qor/path"), std::string::npos);
+}
+
+TEST(CodeBase, ArgumentsSplitIntoOptionsAndPaths) {
+    std::vector<std::string> words = {"--library", "x", "-f", "flt", "--cache", "c.qordb", "y"};
+    std::vector<char*> args;
+    for (auto& w : words)
+        args.push_back(w.data());
+    CodeBase cb;
+    std::string filter, error;
+    auto extra = [&](std::span<char*> a, size_t i) -> int {
+        if (std::string_view(a[i]) != "-f")
+            return 0;
+        if (i + 1 >= a.size())
+            return -1;
+        filter = a[i + 1];
+        return 2;
+    };
+    ASSERT_TRUE(cb.parseArgs(args, extra, error)) << error;
+    EXPECT_TRUE(cb.library);
+    EXPECT_EQ(filter, "flt");
+    EXPECT_EQ(cb.cachePath.str(), "c.qordb");
+    ASSERT_EQ(cb.paths.size(), 2u);
+    EXPECT_EQ(cb.paths[1].str(), "y");
+    std::vector<char*> bad = {words[2].data()};
+    EXPECT_FALSE(CodeBase().parseArgs(bad, extra, error));
+    std::vector<char*> unknown = {words[0].data()};
+    CodeBase noLibrary;
+    noLibrary.allowLibrary = false;
+    EXPECT_FALSE(noLibrary.parseArgs(unknown, {}, error));
+}
+
+} // namespace

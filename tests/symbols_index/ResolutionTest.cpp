@@ -1,0 +1,100 @@
+#include "DatabaseFixture.h"
+
+#include "symbols/FilterFinder.h"
+#include "symbols/index/SymbolResolver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// "name scope defined" lines of the hierarchy, indented two blanks a level,
+// skipping the implicit System.Object the C# front end gives every class.
+std::string hierarchy(const ClassReference& ref, int depth = 0) {
+    std::string out;
+    for (const ClassReference* c : ref.derived) {
+        if (c->name.view() == "Object") {
+            out += hierarchy(*c, depth);
+            continue;
+        }
+        out += std::string(size_t(depth) * 2, ' ') + c->name.str();
+        std::string scope = c->scope.str();
+        for (char& ch : scope)
+            if (ch == '\x86')
+                ch = '.';
+        out += " " + (scope.empty() ? std::string("-") : scope) + (c->defined ? " 1\n" : " 0\n");
+        out += hierarchy(*c, depth + 1);
+    }
+    return out;
+}
+
+std::string builtHierarchy(DatabaseFixture& f) {
+    f.db.buildHierarchy();
+    return hierarchy(f.db.indexes().classes.root());
+}
+
+TEST(ClassHierarchy, DerivedClassesSitUnderTheirBaseInNameOrder) {
+    DatabaseFixture f({{"/p/a.cs", "class B {} class C : B {} class A : B {}"}});
+    EXPECT_EQ(builtHierarchy(f), "B - 1\n  A - 1\n  C - 1\n");
+}
+
+TEST(ClassHierarchy, BaseNamesResolveInScopeThenGloballyThenThroughUsings) {
+    DatabaseFixture f({
+        {"/p/n.cs", "namespace N { class B {} class InN : B {} }"},
+        {"/p/g.cs", "class B {} class Global : B {} class Qualified : N.B {}"},
+        {"/p/u.cs", "using N;\nclass ViaUsing : B2 {}\nnamespace N { class B2 {} }"},
+        {"/p/x.cs", "class Lost : Q.Missing {}"},
+    });
+    // Roots in name order: Missing, then (through System.Object) the rest;
+    // the two B compare equal by name, the later-linked one goes first.
+    EXPECT_EQ(builtHierarchy(f), "Missing Q 0\n"
+                                 "  Lost - 1\n"
+                                 "B N 1\n"
+                                 "  InN N 1\n"
+                                 "  Qualified - 1\n"
+                                 "B - 1\n"
+                                 "  Global - 1\n"
+                                 "B2 N 1\n"
+                                 "  ViaUsing - 1\n");
+}
+
+TEST(ClassHierarchy, AClassWithTwoBasesIsListedUnderBothAndFoundOnce) {
+    DatabaseFixture f({{"/p/a.cs", "interface I {} class B {} class D : B, I {}"}});
+    EXPECT_EQ(builtHierarchy(f), "I - 1\n  D - 1\nB - 1\n  D - 1\n");
+    FilterFinder finder("D");
+    ClassReferenceIterator_NestedFilter it(f.db.indexes().classes.root(), finder);
+    EXPECT_EQ(it.count(), 1);
+    // h = 'B', then doubled for the NUL: the first character does not count.
+    EXPECT_EQ(ClassHierarchy::nameHash("AB"), 132);
+    EXPECT_EQ(ClassHierarchy::nameHash("XB"), 132);
+}
+
+TEST(SymbolResolver, FindExactIsCaseSensitiveOnNameAndScope) {
+    DatabaseFixture f({{"/p/a.cs", "namespace N { class Item {} class item {} }"}});
+    SymbolResolver r(f.db, f.db.indexes().types.page());
+    EXPECT_TRUE(r.findExact("Item", "N"));
+    EXPECT_TRUE(r.findExact("item", "N"));
+    EXPECT_FALSE(r.findExact("ITEM", "N"));
+    EXPECT_FALSE(r.findExact("Item", ""));
+    EXPECT_TRUE(r.findClass("item"));
+}
+
+TEST(NamespaceDatabase, ANamespaceLivesWhileSomeFileDeclaresIt) {
+    DatabaseFixture f(
+        {{"/p/a.cs", "namespace N.M { class A {} }"}, {"/p/b.cs", "namespace N { class B {} }"}});
+    auto names = [&] {
+        std::string out;
+        for (const NamespaceSymbol* ns : f.db.indexes().namespaces.allNamespaces())
+            out += ns->displayName().str() + "(" + std::to_string(ns->types().count()) + ") ";
+        return out;
+    };
+    EXPECT_EQ(names(), "N(1) N.M(1) ");
+    f.edit("/p/b.cs", "class B {}");
+    EXPECT_EQ(names(), "N(0) N.M(1) "); // N still holds N.M
+    f.edit("/p/a.cs", "class A {}");
+    EXPECT_EQ(names(), "");
+    EXPECT_EQ(f.db.indexes().namespaces.root().types().count(), 2u);
+}
+
+} // namespace

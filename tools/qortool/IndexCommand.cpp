@@ -1,0 +1,72 @@
+// qortool index [--library] PATH...: builds the symbol database of the
+// files below PATH (the default C++ and C# extension lists) and prints
+//
+//   files	N
+//   symbols	N      (the all-symbols index)
+//   types	N
+//   namespaces	N
+//
+// With a terminal on stderr a progress bar runs while the files are parsed.
+// With --cache FILE, files unchanged since FILE was written are indexed from
+// it instead of being parsed, and FILE is written afterwards.
+#include "Command.h"
+
+#include "cpp/parser/ParseFileCPP.h"
+#include "options/GlobalOptions.h"
+#include "symbols/index/CodeBase.h"
+#include "symbols/index/ProjectFileDatabase.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void parseCpp(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
+              LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
+              int32_t& codeLines) {
+    ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
+    totalLines = figures.lastLine;
+    codeLines = figures.codeLineCount;
+}
+
+} // namespace
+
+// Shared by the commands that work on an indexed code base.
+bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress) {
+    ProjectFile::setCppFrontEnd(parseCpp);
+    GlobalOptions defaults;
+    defaults.SetDefaults();
+    std::vector<StringX> cpp = defaults.GetImplementationExtensions();
+    for (const StringX& e : defaults.GetHeaderExtensions())
+        cpp.push_back(e);
+    std::string error;
+    if (!cb.load(db, cpp, defaults.GetCSharpExtensions(), progress, error)) {
+        std::fprintf(stderr, "qortool: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+int runIndex(std::span<char*> args) {
+    CodeBase cb;
+    std::string error;
+    if (!cb.parseArgs(args, {}, error))
+        return usageError("index", error);
+    if (cb.paths.empty())
+        return usageError("index", "PATH missing");
+    ProjectFileDatabase db;
+    if (!loadCodeBase(db, cb, true))
+        return 1;
+    const SymbolIndexSet& set = db.indexes();
+    std::printf("files\t%zu\nsymbols\t%u\ntypes\t%u\nnamespaces\t%zu\n", db.projectFiles().size(),
+                set.allSymbols.page().count(), set.types.page().count(),
+                set.namespaces.allNamespaces().size());
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+const CommandRegistration registration{"index", "[--cache FILE] [--library] PATH...",
+                                       "build the symbol database of source trees", runIndex};
+
+} // namespace
