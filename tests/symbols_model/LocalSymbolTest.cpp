@@ -158,15 +158,15 @@ TEST(LocalSymbol, FunctionRenderings) {
 }
 
 TEST(LocalSymbol, BodyAndDeclarationShareAnIdentityKeyDespiteParameterNames) {
-    auto spec = func("f", "int\x83"
-                          "a\x82\x85"
-                          "1");
+    auto declaration = func("f", "int\x83"
+                                 "a\x82\x85"
+                                 "1");
     LocalSymbol_FuncBody body("", "f", nullptr, "int", "int\x83q\x82", "", 9, 12, 0);
     StringX a, b;
-    EXPECT_EQ(spec->getIdentityKey(a), body.getIdentityKey(b));
-    EXPECT_EQ(spec->getMatchSignature(a), body.getMatchSignature(b));
-    spec->isConst = true;
-    EXPECT_NE(spec->getIdentityKey(a), body.getIdentityKey(b));
+    EXPECT_EQ(declaration->getIdentityKey(a), body.getIdentityKey(b));
+    EXPECT_EQ(declaration->getMatchSignature(a), body.getMatchSignature(b));
+    declaration->isConst = true;
+    EXPECT_NE(declaration->getIdentityKey(a), body.getIdentityKey(b));
 }
 
 TEST(LocalSymbol, HasBracketedPart) {
