@@ -21,16 +21,7 @@ macros=$root/data/QorMacrosCPP.h
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-need=()
-for pkg in libboost1.74-dev universal-ctags juce-modules-source-data; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || need+=("$pkg")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+"$root/scripts/setup.sh" bench
 [ -x "$qortool" ] || { echo "parse_throughput: no qortool at $qortool (build it first)" >&2; exit 2; }
 
 core="taskset -c 0"
