@@ -49,6 +49,8 @@ struct GlobalIndexSortKey {
 
 template <class Entry> class GlobalIndexSortedArray {
 public:
+    static constexpr size_t kMaxPending = size_t(1) << 18;
+
     GlobalIndexSortedArray(uint32_t capacity, uint32_t growBy)
         : initialCapacity_(capacity), growBy_(growBy ? growBy : 1) {}
 
@@ -85,8 +87,14 @@ public:
                                    position, static_cast<uint16_t>(key.name.size()),
                                    static_cast<uint16_t>(key.scope.size()),
                                    static_cast<int16_t>(key.kind), entry});
-        if (!updating_) // a lone add outside an update takes effect at once
+        if (!updating_) { // a lone add outside an update takes effect at once
             endUpdate();
+        } else if (pending_.size() >= kMaxPending) {
+            // A batch over many files: merge now and then rather than hold
+            // millions of queued entries (48 bytes each) at once.
+            endUpdate();
+            updating_ = true;
+        }
     }
 
     // Sorts the queue and merges it in; clears `updating`.
