@@ -23,12 +23,27 @@ find "$tree" -type f -print0 | xargs -0 cat >/dev/null
 
 bytes=$(find "$tree" -type f -printf '%s\n' | awk '{s+=$1} END {print s}')
 files=$(find "$tree" -type f | wc -l)
-start=$(date +%s.%N)
-for _ in $(seq "$passes"); do find "$tree" -type f -print0 | xargs -0 cat >/dev/null; done
-end=$(date +%s.%N)
-cat_s=$(echo "$end - $start" | bc -l)
+# cat: wall time, and CPU time (user + system) from the shell's own clock.
+TIMEFORMAT='%R %U %S'
+cat_times=$( { time (for _ in $(seq "$passes"); do
+  find "$tree" -type f -print0 | xargs -0 cat >/dev/null; done) ; } 2>&1 )
 
 echo "tree: $tree  files: $files  bytes per pass: $bytes  passes: $passes"
-printf 'cat      seconds %.3f  MB/s %.1f\n' "$cat_s" "$(echo "$bytes * $passes / 1000000 / $cat_s" | bc -l)"
+echo "$cat_times" | awk -v b="$bytes" -v p="$passes" '{
+  mb = b * p / 1e6; cpu = $2 + $3;
+  printf "cat      wall s %.3f  MB/s %.1f  cpu s %.3f  MB/s per cpu s %.1f\n", $1, mb / $1, cpu, mb / cpu }'
 printf 'lexer    '
 "$root/build-bench/bench/bench_lex_throughput" --passes "$passes" "$tree"
+
+# The same bytes as one file: the lexer's own speed without the cost of
+# opening fourteen thousand files.
+joined=$(mktemp)
+trap 'rm -f "$joined"' EXIT
+find "$tree" -type f -print0 | sort -z | xargs -0 cat >"$joined"
+cat_times=$( { time (for _ in $(seq "$passes"); do cat "$joined" >/dev/null; done) ; } 2>&1 )
+echo "one file of the same bytes:"
+echo "$cat_times" | awk -v b="$bytes" -v p="$passes" '{
+  mb = b * p / 1e6; cpu = $2 + $3; if (cpu < 0.001) cpu = 0.001;
+  printf "cat      wall s %.3f  MB/s %.1f  cpu s %.3f  MB/s per cpu s %.1f\n", $1, mb / $1, cpu, mb / cpu }'
+printf 'lexer    '
+"$root/build-bench/bench/bench_lex_throughput" --passes "$passes" "$joined"

@@ -37,12 +37,16 @@ function(qor_test name)
 endfunction()
 
 # Adds every immediate subfolder of the calling folder that has a CMakeLists.txt,
-# in name order, so that a new subsystem needs no edit here.
+# in name order, so that a new subsystem needs no edit here. EXCEPT names
+# subfolders that are added elsewhere.
 function(qor_add_subfolders)
+  cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT children)
   foreach(child ${children})
     get_filename_component(dir ${child} DIRECTORY)
-    add_subdirectory(${dir})
+    if(NOT dir IN_LIST ARG_EXCEPT)
+      add_subdirectory(${dir})
+    endif()
   endforeach()
 endfunction()

@@ -110,6 +110,7 @@
 #define AFXAPI
 #define AFXAPI_DATA
 #define AFX_CDECL
+#define afx_msg
 #define STDAPICALLTYPE
 #define STDAPIVCALLTYPE
 #define STDMETHODCALLTYPE
@@ -567,3 +568,31 @@
 #define BOOST_STATIC_ASSERT(x)
 #define BOOST_STATIC_ASSERT_MSG(x, msg)
 #define static_assert(condition, message)
+
+// ---------------------------------------------------------------------------
+// Qt: meta-object declarations inside classes
+// ---------------------------------------------------------------------------
+#define Q_OBJECT
+#define Q_GADGET
+#define Q_INTERFACES(x)
+#define Q_PROPERTY(text)
+#define Q_ENUM(x)
+#define Q_ENUMS(x)
+#define Q_FLAG(x)
+#define Q_FLAGS(x)
+#define Q_CLASSINFO(name, value)
+#define Q_DISABLE_COPY(Class)
+#define Q_DECLARE_PRIVATE(Class)
+#define Q_DECLARE_PUBLIC(Class)
+#define Q_DECLARE_METATYPE(TYPE)
+#define Q_INVOKABLE
+#define Q_SCRIPTABLE
+#define Q_DECL_EXPORT
+#define Q_DECL_IMPORT
+#define Q_DECL_OVERRIDE override
+#define Q_DECL_FINAL final
+#define Q_DECL_CONSTEXPR
+#define Q_DECL_NOEXCEPT noexcept
+#define Q_REQUIRED_RESULT
+#define slots
+#define Q_SLOTS

@@ -79,6 +79,7 @@ public:
         return std::string_view(a.s_) == b;
     }
     friend bool operator==(const StringX& a, const char* b) { return std::string_view(a.s_) == b; }
+    friend bool operator==(const StringX& a, const std::string& b) { return a.s_ == b; }
     friend std::strong_ordering operator<=>(const StringX& a, const StringX& b) {
         int c = a.s_.compare(b.s_);
         return c < 0 ? std::strong_ordering::less

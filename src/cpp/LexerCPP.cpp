@@ -22,7 +22,7 @@ LexerCPP::LexerCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* 
     : input_(std::move(input)), line_(startLine), column_(startColumn), macros_(macros),
       conditionalMode_(conditionalMode), managed_(managed) {
     capacity_ = kBufferSize;
-    buffer_ = std::make_unique<char[]>(capacity_);
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     if (input_)
         input_->Start();
     else
@@ -44,7 +44,7 @@ bool LexerCPP::fillBuffer(size_t needed) {
         }
         if (capacity_ < needed + 1024) {
             size_t grown = std::max(capacity_ * 2, needed + 1024);
-            auto bigger = std::make_unique<char[]>(grown);
+            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
             std::memcpy(bigger.get(), buffer_.get(), length_);
             buffer_ = std::move(bigger);
             capacity_ = grown;

@@ -168,7 +168,6 @@ private:
     const MacroDatabase* macros_;
     std::vector<StringXCharacterStream> expansions_; // innermost last
     std::vector<HideNode> hideNodes_;                // live while expansions_ is not empty
-    int32_t identifierContext_ = -1;                 // hide chain where the current token began
     std::vector<StringX> arguments_;                 // reused by every expansion
     StringX directive_;                              // reused for directive lines
     int32_t conditionalMode_;

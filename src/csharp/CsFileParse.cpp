@@ -3,10 +3,10 @@
 #include "core/ParserException.h"
 #include "csharp/CsSymbolConverter.h"
 
-bool parseCSharpFile(std::unique_ptr<CharInputStream> stream, LocalSymbolContainer& out,
-                     int reportingMode, StringX* errorText) {
-    CsCompilationUnit unit;
-    CsParser parser(std::move(stream), unit, reportingMode);
+namespace {
+
+bool parseAndConvert(CsParser& parser, CsCompilationUnit& unit, LocalSymbolContainer& out,
+                     StringX* errorText) {
     bool parsed = false;
     try {
         parsed = parser.parse();
@@ -19,4 +19,20 @@ bool parseCSharpFile(std::unique_ptr<CharInputStream> stream, LocalSymbolContain
         return false;
     convertCsCompilationUnit(unit, out);
     return true;
+}
+
+} // namespace
+
+bool parseCSharpFile(std::unique_ptr<CharInputStream> stream, LocalSymbolContainer& out,
+                     int reportingMode, StringX* errorText) {
+    CsCompilationUnit unit;
+    CsParser parser(std::move(stream), unit, reportingMode);
+    return parseAndConvert(parser, unit, out, errorText);
+}
+
+bool parseCSharpFile(CharInputStream& stream, LocalSymbolContainer& out, int reportingMode,
+                     StringX* errorText) {
+    CsCompilationUnit unit;
+    CsParser parser(stream, unit, reportingMode);
+    return parseAndConvert(parser, unit, out, errorText);
 }

@@ -1,7 +1,8 @@
 // The entry point that parses one C# file into local symbols.
 //
 //   LocalSymbolContainer symbols;
-//   bool ok = parseCSharpFile(std::make_unique<FileCharInputStream>(path), symbols);
+//   FileCharInputStream in(path);
+//   bool ok = parseCSharpFile(in, symbols);
 //
 // The parse runs the C# parser over the stream and, when it completed,
 // converts the tree (CsSymbolConverter.h). A parse that stopped making
@@ -21,4 +22,7 @@ class LocalSymbolContainer;
 // Parses `stream` (owned) into `out`. With a reporting mode other than
 // CsReporting::None, the error text is stored in `errorText` when given.
 bool parseCSharpFile(std::unique_ptr<CharInputStream> stream, LocalSymbolContainer& out,
+                     int reportingMode = CsReporting::None, StringX* errorText = nullptr);
+// The same over a borrowed stream.
+bool parseCSharpFile(CharInputStream& stream, LocalSymbolContainer& out,
                      int reportingMode = CsReporting::None, StringX* errorText = nullptr);

@@ -4,6 +4,8 @@
 #include "core/StreamException.h"
 #include "csharp/CsTokenTables.h"
 
+#include <array>
+
 namespace {
 
 bool isLetter(int c) {
@@ -17,42 +19,30 @@ bool isDigit(int c) {
 bool isIdentifierChar(int c) {
     return isLetter(c) || isDigit(c) || c == '_' || c == '@';
 }
-bool isOperatorChar(char c) {
-    switch (c) {
-    case '!':
-    case '%':
-    case '&':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case '-':
-    case '.':
-    case '/':
-    case ':':
-    case ';':
-    case '<':
-    case '=':
-    case '>':
-    case '?':
-    case '[':
-    case ']':
-    case '^':
-    case '{':
-    case '|':
-    case '}':
-    case '~':
-        return true;
-    default:
-        return false;
-    }
-}
+
+// The code of every one-character operator, by character (0 for others).
+constexpr std::array<int32_t, 256> kSingleCharOperators = [] {
+    std::array<int32_t, 256> codes{};
+    for (const CsTableEntry& e : kCsOperators)
+        if (e.text.size() == 1)
+            codes[static_cast<unsigned char>(e.text[0])] = e.id;
+    return codes;
+}();
 
 } // namespace
 
 CsLexer::CsLexer(std::unique_ptr<CharInputStream> stream, int32_t startLine, int32_t startColumn)
-    : stream_(std::move(stream)), line_(startLine), column_(startColumn) {
+    : ownedStream_(std::move(stream)), stream_(ownedStream_.get()), line_(startLine),
+      column_(startColumn) {
+    start();
+}
+
+CsLexer::CsLexer(CharInputStream& stream, int32_t startLine, int32_t startColumn)
+    : stream_(&stream), line_(startLine), column_(startColumn) {
+    start();
+}
+
+void CsLexer::start() {
     stream_->Start();
     // A UTF-8 byte order mark is not part of the text.
     if (peekChar(0) == 0xEF && peekChar(1) == 0xBB && peekChar(2) == 0xBF)
@@ -177,7 +167,7 @@ CsToken* CsLexer::nextToken() {
             } else if (c == '@' || c == '_' || isLetter(c)) {
                 token = newToken(CsTok::Identifier, line, column);
                 readIdentifier(*token);
-            } else if (isOperatorChar(static_cast<char>(c))) {
+            } else if (kSingleCharOperators[static_cast<unsigned char>(c)] != 0) {
                 token = newToken(CsTok::StringLiteral, line, column);
                 readOperator(*token, read());
             } else if (c == '\'') {
@@ -278,13 +268,8 @@ void CsLexer::readOperator(CsToken& token, char first) {
     default:
         break;
     }
-    if (kind < 0) {
-        for (const CsTableEntry& e : kCsOperators)
-            if (e.text.size() == 1 && e.text[0] == first) {
-                kind = e.id;
-                break;
-            }
-    }
+    if (kind < 0)
+        kind = kSingleCharOperators[static_cast<unsigned char>(first)];
     for (int i = 0; i < extra; ++i)
         read();
     token.kind = kind;

@@ -30,6 +30,8 @@ public:
     // tokens count from startLine and startColumn.
     explicit CsLexer(std::unique_ptr<CharInputStream> stream, int32_t startLine = 1,
                      int32_t startColumn = 1);
+    // Reads from a borrowed stream, which must outlive the lexer.
+    explicit CsLexer(CharInputStream& stream, int32_t startLine = 1, int32_t startColumn = 1);
     CsLexer(const CsLexer&) = delete;
     CsLexer& operator=(const CsLexer&) = delete;
 
@@ -61,7 +63,10 @@ private:
     bool readDirectiveText(StringX& text);
     void skipConditionalBranch(bool atLineStart);
 
-    std::unique_ptr<CharInputStream> stream_;
+    void start();
+
+    std::unique_ptr<CharInputStream> ownedStream_; // null when the stream is borrowed
+    CharInputStream* stream_;
     std::vector<std::unique_ptr<CsToken>> pool_; // every token object ever made
     std::vector<CsToken*> free_;                 // objects ready for reuse
     size_t inUse_ = 0;

@@ -55,6 +55,9 @@ CsParser::CsParser(std::unique_ptr<CharInputStream> stream, CsCompilationUnit& u
                    int reportingMode)
     : lexer_(std::make_unique<CsLexer>(std::move(stream))), unit_(unit), mode_(reportingMode) {}
 
+CsParser::CsParser(CharInputStream& stream, CsCompilationUnit& unit, int reportingMode)
+    : lexer_(std::make_unique<CsLexer>(stream)), unit_(unit), mode_(reportingMode) {}
+
 // ---- token access --------------------------------------------------------
 
 const CsToken& CsParser::la(size_t n) {
@@ -219,6 +222,9 @@ bool CsParser::stepUnit(bool prelude) {
     switch (t.kind) {
     case CsTok::EndOfFile:
         return true;
+    case CsTok::Define: // "#define" lines come first in a file; nothing to record
+        advance();
+        return false;
     case CsTok::Extern:
         parseExternAlias(unit_.externAliases);
         return false;

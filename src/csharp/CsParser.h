@@ -50,6 +50,9 @@ public:
     // Reads from `stream` (owned) into `unit` (borrowed; must outlive the parser).
     CsParser(std::unique_ptr<CharInputStream> stream, CsCompilationUnit& unit,
              int reportingMode = CsReporting::None);
+    // Reads from a borrowed stream, which must outlive the parser.
+    CsParser(CharInputStream& stream, CsCompilationUnit& unit,
+             int reportingMode = CsReporting::None);
     CsParser(const CsParser&) = delete;
     CsParser& operator=(const CsParser&) = delete;
 

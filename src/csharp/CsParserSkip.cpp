@@ -9,6 +9,10 @@
 
 namespace {
 
+// Type-argument lists and tuple types longer than this many tokens are not
+// taken as types; it bounds the look-ahead on degenerate input ("a<b<c<...").
+constexpr int kLookAheadLimit = 512;
+
 bool isOpening(int32_t kind) {
     return kind == CsTok::OpenBrace || kind == CsTok::OpenParen || kind == CsTok::OpenBracket;
 }
@@ -155,7 +159,7 @@ bool CsParser::typeArgumentsAhead(size_t& i) {
     // type arguments are allowed, so "a < b" in other contexts fails quickly.
     size_t j = i;
     int depth = 0;
-    for (int guard = 0; guard < 4096; ++guard) {
+    for (int guard = 0; guard < kLookAheadLimit; ++guard) {
         const CsToken& t = la(j++);
         switch (t.kind) {
         case CsTok::Less:
@@ -211,7 +215,7 @@ bool CsParser::typeAhead(size_t& i) {
         bool comma = false;
         for (int guard = 0;; ++guard) {
             const CsToken& u = la(j++);
-            if (guard > 4096)
+            if (guard > kLookAheadLimit)
                 return false;
             if (u.kind == CsTok::OpenParen) {
                 ++depth;

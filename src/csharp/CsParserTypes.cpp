@@ -302,8 +302,24 @@ void CsParser::parseClassLike(CsSymbolCollection<CsDeclaration>& into, uint32_t 
     fillDeclaration(*decl, modifiers);
     if (at(CsTok::Less))
         parseTypeParameterList(decl->typeParameters);
-    if (record && at(CsTok::OpenParen))
-        skipArgumentList(); // positional parameters
+    if (record && at(CsTok::OpenParen)) {
+        // "record R(int A, string B)": each positional parameter is a public property
+        CsSymbolCollection<CsFormalParameter> positional;
+        parseFormalParameters(positional, CsTok::CloseParen);
+        for (const auto& parameter : positional) {
+            if (parameter->name.empty())
+                continue;
+            auto property = std::make_unique<CsPropertyDeclaration>();
+            property->modifiers = CsModifier::Public;
+            property->type = parameter->type;
+            property->name = parameter->name;
+            property->line = parameter->line;
+            property->column = parameter->column;
+            decl->members.add(std::move(property));
+        }
+    } else if (at(CsTok::OpenParen) && keyword != CsTok::Interface) {
+        skipArgumentList(); // a primary constructor of later versions
+    }
 
     if (accept(CsTok::Colon)) {
         for (;;) {

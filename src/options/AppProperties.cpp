@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <link.h>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -19,24 +20,32 @@ namespace {
 
 constexpr size_t kMaxUserName = 1024;
 
-// The folder of the module that holds this code, with its trailing "/".
-StringX findModuleFolder() {
+} // namespace
+
+StringX AppProperties::FindModuleFolder() {
     if (const char* home = std::getenv("QOR_HOME"); home && *home) {
         StringX folder(home);
         if (folder.back() != '/')
             folder += '/';
         return folder;
     }
+    // The link map names the shared object that holds this code; the main
+    // program has an empty name there, and its file is /proc/self/exe (its
+    // argv[0] may be a bare name found through PATH).
     Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&findModuleFolder), &info) == 0 || !info.dli_fname ||
-        !*info.dli_fname)
+    link_map* map = nullptr;
+    if (::dladdr1(reinterpret_cast<void*>(&AppProperties::FindModuleFolder), &info,
+                  reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0)
         return StringX();
+    const char* file = (map && map->l_name && *map->l_name) ? map->l_name : "/proc/self/exe";
     char resolved[PATH_MAX];
-    if (!::realpath(info.dli_fname, resolved))
+    if (!::realpath(file, resolved))
         return StringX();
     std::string_view path(resolved);
     return StringX(path.substr(0, path.rfind('/') + 1));
 }
+
+namespace {
 
 StringX currentUserName() {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -85,7 +94,7 @@ StringX AppProperties::UserNameOrDefault(const char* name) {
 }
 
 bool AppProperties::Init() {
-    StringX moduleFolder = findModuleFolder();
+    StringX moduleFolder = FindModuleFolder();
     if (moduleFolder.empty()) {
         QOR_LOG(LogLevel::Error, "Couldn't find QorCtrl module");
         return false;

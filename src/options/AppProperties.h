@@ -72,6 +72,9 @@ public:
     // Removes the first-run values of Visual C++ 5 and 6.
     static void ClearIdeInitStates();
 
+    // $QOR_HOME with a trailing "/", else the folder of the loaded module
+    // that holds this code; empty when neither can be found.
+    static StringX FindModuleFolder();
     // `name` when it is a usable user name, else "Default".
     static StringX UserNameOrDefault(const char* name);
 

@@ -18,7 +18,8 @@ namespace platform {
 
 namespace {
 
-thread_local EventLoop* currentLoop = nullptr;
+// The loops alive on this thread, oldest first; the newest is the current one.
+thread_local std::vector<EventLoop*> threadLoops;
 
 // Windows never let a timer tick faster than this; neither do we, so that a
 // handler that restarts its own timer cannot starve the queue.
@@ -29,11 +30,11 @@ constexpr unsigned kMaximumTimerMs = 0x7FFFFFFF;
 
 EventLoop::EventLoop() : EventLoop(RealClock::instance()) {}
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock), previousCurrent_(currentLoop) {
+EventLoop::EventLoop(Clock& clock) : clock_(clock) {
     wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (wakeFd_ < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
-    currentLoop = this;
+    threadLoops.push_back(this);
     clock_.attach(this);
 }
 
@@ -53,12 +54,11 @@ EventLoop::~EventLoop() {
     }
     dropped.clear();
     close(wakeFd_);
-    if (currentLoop == this)
-        currentLoop = previousCurrent_;
+    std::erase(threadLoops, this);
 }
 
 EventLoop* EventLoop::current() {
-    return currentLoop;
+    return threadLoops.empty() ? nullptr : threadLoops.back();
 }
 
 WindowHandle EventLoop::attachWindow(Window* window) {
@@ -100,7 +100,7 @@ void EventLoop::wake() {
     (void)written;
 }
 
-bool EventLoop::Post(WindowHandle target, Message message) {
+bool EventLoop::Post(WindowHandle target, Message&& message) {
     bool wasEmpty;
     {
         std::lock_guard lock(mutex_);
@@ -201,7 +201,7 @@ unsigned EventLoop::SetTimer(WindowHandle window, unsigned id, unsigned elapseMs
         else
             *it = {window, id, period, due, ++timerOrder_};
     }
-    if (currentLoop != this)
+    if (current() != this)
         wake();
     return id;
 }

@@ -51,9 +51,10 @@ public:
     uint32_t GetTickCount() const { return static_cast<uint32_t>(clock_.nowMs()); }
 
     // --- any thread ---
-    // Queues a message for one of this loop's windows; false (and the message
-    // freed) when the window is not one of them.
-    bool Post(WindowHandle target, Message message);
+    // Queues a message for one of this loop's windows (moving it out of
+    // `message`); false, leaving `message` to the caller, when the window is
+    // not one of them.
+    bool Post(WindowHandle target, Message&& message);
     // Makes Run return `exitCode` once the current round is over.
     void Quit(int exitCode);
 
@@ -119,7 +120,6 @@ private:
 
     Clock& clock_;
     int wakeFd_ = -1;
-    EventLoop* previousCurrent_;
 
     mutable std::mutex mutex_; // guards the queue, the windows and the timers
     mutable std::condition_variable posted_;

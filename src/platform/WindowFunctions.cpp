@@ -9,6 +9,8 @@ bool PostMessage(WindowHandle window, Message message) {
     bool queued = false;
     WindowRegistry::withLoop(
         window, [&](EventLoop& loop) { queued = loop.Post(window, std::move(message)); });
+    // An undelivered message is freed here, after the registry's lock is
+    // released, in case its parameter's destructor posts in turn.
     return queued;
 }
 

@@ -4,6 +4,8 @@
 // failure of a seek, read or write — including a read that runs past the end
 // of the data — throws StreamOverrunException (core/StreamException.h); the
 // reader of a cache file catches StreamException at the file's boundary.
+// Writes are buffered: call flush() before close() to learn of a failed
+// write (close() and the destructor cannot report one).
 //
 //   FileBinStream out("/tmp/a.qordb", FileBinStream::kCreate);
 //   if (!out.open()) ...            // could not create
@@ -13,7 +15,9 @@
 
 #include "core/StringX.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class BinStream {
 public:
@@ -56,8 +60,20 @@ public:
     const StringX& path() const { return path_; }
 
 private:
+    // The archive moves a few bytes at a time; a buffer turns that into one
+    // system call per 64 KB.
+    static constexpr size_t kBufferSize = 1 << 16;
+
+    void flushWrites();
+    void dropReads();
+
     int mode_;
     StringX path_;
     int fd_ = -1;
     bool isOpen_ = false;
+    std::unique_ptr<char[]> buffer_; // kBufferSize bytes, once open
+    size_t writeEnd_ = 0;            // bytes in buffer_ not yet written to fd_
+    size_t readAt_ = 0;              // next unread byte in buffer_[readAt_, readEnd_)
+    size_t readEnd_ = 0;             // bytes read ahead from fd_ into buffer_
+    int64_t readBase_ = 0;           // file position of buffer_[0] while reading
 };

@@ -93,6 +93,16 @@ const Case kScopes[] = {
      R"(0|1|1|0|-1||N
 1|1|13|0|-1||f|void||-|1
 )"},
+    {"NestedNamespaceDefinition", "namespace A::B { int v; }\nint w;\n",
+     R"(0|1|1|0|-1||A
+1|1|1|0|0|A|B
+2|1|18|0|1|A\x86B|v|int
+3|2|18|0|-1||w|int
+)"},
+    {"InlineNamespace", "inline namespace v1 { struct [[nodiscard]] R {}; }\n",
+     R"(0|1|1|0|-1||v1
+1|1|5|0|0|v1|R|||
+)"},
     {"StrayClosingBracesAreIgnored", "}}}\nint after;\n", "0|2|18|0|-1||after|int\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Scopes, ParserCPPCase, testing::ValuesIn(kScopes), caseName);
@@ -237,6 +247,14 @@ const Case kVariables[] = {
 2|2|18|0|1|tagP|x|int
 3|2|7|0|-1||P|\x81tagP\x80
 4|2|7|0|-1||LPP|\x81tagP\x80*
+)"},
+    {"AliasDeclarations",
+     "using Index = unsigned int;\nusing Fn = void (*)(int);\ntemplate <class T> using Ptr = "
+     "std::shared_ptr<T>;\nusing std::swap;\nvoid f() { using L = int; }\n",
+     R"(0|1|7|0|-1||Index|unsigned int
+1|2|7|0|-1||Fn|void(*)( int)
+2|3|7|0|-1||Ptr|std\x86\x81shared_ptr\x80 < T >
+3|5|12|0|-1||f|void||-|5
 )"},
     {"TypedefOfFunctionPointer", "typedef int (*PFN)(int);\n", "0|1|7|0|-1||PFN|int(*)( int)\n"},
     {"TypedefOfFunctionTypeStaysATypedef", "typedef void F(int);\n", "0|1|7|0|-1||F|void( int)\n"},

@@ -167,6 +167,15 @@ TEST(CsLexer, SkipStartsAtTheNextLineForEveryLineEnding) {
     }
 }
 
+TEST(CsLexer, DebugText) {
+    CsLexer lexer(std::make_unique<StringXCharInputStream>("class x ?? \"s\" 'c' 1\n#define D\n"));
+    std::vector<std::string> texts;
+    for (CsToken* t = lexer.nextToken(); t->kind != CsTok::EndOfFile; t = lexer.nextToken())
+        texts.push_back(std::string(t->toString().view()));
+    EXPECT_EQ(texts, (Texts{"Keyword: class", "Identifier: x", "Operator: ??", "String: \"s",
+                            "Char: c", "String: 1", "PreProcessor: #define D"}));
+}
+
 TEST(CsLexer, TokensAreRecycled) {
     CsLexer lexer(std::make_unique<StringXCharInputStream>("a b c d e f"));
     for (CsToken* t = lexer.nextToken(); t->kind != CsTok::EndOfFile; t = lexer.nextToken()) {

@@ -122,6 +122,7 @@ TEST(CsParser, TypeDeclarations) {
         {"using System; using System.Text;", "using System\nusing System.Text\n"},
         {"[assembly: AssemblyTitle(\"t\")]\n[Serializable] class A {}",
          "class A : System.Object\n"},
+        {"class P(int x) : B { int y; }", "class P : B\n field int y\n"},
         {"class Outer { class Inner { int x; } int y; }",
          "class Outer : System.Object\n class Inner : System.Object\n  field int x\n field int "
          "y\n"},
@@ -159,7 +160,7 @@ TEST(CsParser, NewerSyntaxIsSteppedOver) {
                           "  string? Last;\n"
                           "}\n"),
               "namespace N;\n"
-              " record R : B\n  property int X\n"
+              " record R : B\n  property int A\n  property int X\n"
               " class C : System.Object\n  property int P\n  property int Q\n"
               "  method Task<int> RunAsync() body\n  method void F() body\n"
               "  method (int, string) T() body\n  field string? Last\n");
@@ -216,6 +217,7 @@ TEST(CsParser, ErrorTexts) {
         // inside a namespace, tokens that start nothing are skipped silently
         {"namespace N { ) int; }", "", ""},
         {"using System;\nusing System.Text;\n", "", ""},
+        {"#define DEBUG\n#undef TRACE\nusing System;\n#region R\nclass A {}\n#endregion\n", "", ""},
     };
     for (const ErrorCase& c : cases) {
         EXPECT_EQ(parseWith(c.source, CsReporting::Numbered).errors, c.numbered) << c.source;

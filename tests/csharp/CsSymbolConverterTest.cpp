@@ -159,6 +159,18 @@ TEST(CsSymbolConverter, NamelessDeclarationsAndUsingAliasesAreNotSymbols) {
     EXPECT_EQ(listing("using IO = System.IO;\nusing static System.Math;\nclass { int x; }\n"), "");
 }
 
+TEST(CsSymbolConverter, BorrowedStreamGivesTheSameSymbols) {
+    std::string_view source = "namespace N { class C { int x; void F() {} } }";
+    StringXCharInputStream in(source);
+    LocalSymbolContainer borrowed;
+    ASSERT_TRUE(parseCSharpFile(in, borrowed));
+    std::string a, b;
+    appendSymbolLines(a, borrowed);
+    appendSymbolLines(b, symbolsOf(source));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(borrowed.size(), 4u);
+}
+
 TEST(CsSymbolConverter, GenericTypeTexts) {
     LocalSymbolContainer symbols =
         symbolsOf("class C { Dictionary<string, List<Foo>> map; int?[] a; }");

@@ -213,3 +213,19 @@ TEST_F(EventLogStartTest, TextValueLeavesLoggingOff) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AppPropertiesModule, WithoutQorHomeTheModuleFolderHoldsTheCode) {
+    ScopedEnv noHome("QOR_HOME", nullptr);
+    // The test program holds the code; its folder is where Init would create
+    // the user folders, so only the folder lookup is checked here.
+    char exe[4096];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    std::string expected(exe, static_cast<size_t>(n));
+    expected.erase(expected.rfind('/') + 1);
+    EXPECT_EQ(AppProperties::FindModuleFolder().str(), expected);
+}
+
+} // namespace

@@ -206,3 +206,44 @@ TEST(EventLoop, WaitingForAQueuedMessageDeliversNothing) {
     EXPECT_EQ(delivered, 0);
     EXPECT_EQ(loop.ProcessPending(), 2u);
 }
+
+namespace {
+// A parameter whose destructor posts: freeing it must not happen under a lock
+// the post needs.
+struct PostsWhenFreed {
+    explicit PostsWhenFreed(WindowHandle t) : target(t) {}
+    WindowHandle target;
+    ~PostsWhenFreed() { PostMessage(target, kUserMessage + 2, 0, 0); }
+};
+} // namespace
+
+TEST(EventLoop, ParameterFreedOnAFailedPostMayPostItself) {
+    EventLoop loop;
+    int delivered = 0;
+    CallbackWindow window(loop, [&](Message&) { ++delivered; });
+    EXPECT_FALSE(
+        PostMessage(0, kUserMessage, 0, std::make_unique<PostsWhenFreed>(window.handle())));
+    loop.ProcessPending();
+    EXPECT_EQ(delivered, 1);
+}
+
+TEST(EventLoop, WindowDestroyedWhileOtherThreadsPostLeaksNothing) {
+    EventLoop loop;
+    auto window = std::make_unique<CallbackWindow>(loop, [](Message&) {});
+    const WindowHandle handle = window->handle();
+    std::atomic<int> accepted{0}, refused{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 3; ++t)
+        senders.emplace_back([&] {
+            for (int i = 0; i < 3000; ++i)
+                (PostMessage(handle, kUserMessage, 0, std::make_unique<Counted>(i)) ? accepted
+                                                                                    : refused)++;
+        });
+    ASSERT_TRUE(loop.RunUntil([&] { return accepted > 100; }, kTimeout));
+    window.reset();
+    for (auto& s : senders)
+        s.join();
+    EXPECT_EQ(accepted + refused, 9000);
+    EXPECT_EQ(Counted::alive, 0);
+    EXPECT_EQ(loop.QueuedMessageCount(), 0u);
+}

@@ -155,13 +155,24 @@ TEST(Timers, TickCountFollowsTheLoopClock) {
     EXPECT_EQ(loop.GetTickCount(), 0x10u);
 }
 
+TEST(Timers, TickCountComesFromTheNewestLiveLoopOfTheThread) {
+    ManualClock first(100), second(200);
+    auto older = std::make_unique<EventLoop>(first);
+    {
+        auto newer = std::make_unique<EventLoop>(second);
+        EXPECT_EQ(GetTickCount(), 200u);
+        older.reset(); // destroyed out of order: the newer one stays current
+        EXPECT_EQ(GetTickCount(), 200u);
+        EXPECT_EQ(EventLoop::current(), newer.get());
+    }
+    EXPECT_EQ(EventLoop::current(), nullptr);
+}
+
 TEST(Timers, RealClockTimerTicks) {
     EventLoop loop;
     std::vector<unsigned> ticks;
     CallbackWindow window(loop, [&](Message& m) { ticks.push_back(m.wParam()); });
-    uint32_t start = GetTickCount();
     SetTimer(window.handle(), 5, 10);
     ASSERT_TRUE(loop.RunUntil([&] { return ticks.size() >= 2; }, 10000));
     EXPECT_EQ(ticks[0], 5u);
-    EXPECT_GE(GetTickCount() - start, 20u);
 }

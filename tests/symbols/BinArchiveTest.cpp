@@ -122,6 +122,60 @@ TEST(FileBinStream, OpenFailsForAMissingFileAndClosedStreamsThrow) {
     missing.close();
 }
 
+// Reads, writes and seeks mixed on one stream see one consistent file, also
+// across the stream's read-ahead and write buffer.
+TEST(FileBinStream, MixedReadsWritesAndSeeks) {
+    TempDir dir;
+    StringX path = dir.file("rw.bin");
+    writeAll(path, {'a', 'b', 'c', 'd', 'e', 'f'});
+    FileBinStream s(path, FileBinStream::kReadWrite);
+    ASSERT_TRUE(s.open());
+    char two[2];
+    s.seek(2);
+    s.read(two, 2);
+    EXPECT_EQ(std::string(two, 2), "cd");
+    EXPECT_EQ(s.getPosition(), 4);
+    s.write("XY", 2); // lands at 4 although 4 and 5 were read ahead
+    EXPECT_EQ(s.getPosition(), 6);
+    s.write("Z", 1);
+    s.seek(1);
+    s.read(two, 2);
+    EXPECT_EQ(std::string(two, 2), "bc");
+    s.seek(5);
+    char rest[2];
+    s.read(rest, 2);
+    EXPECT_EQ(std::string(rest, 2), "YZ");
+    EXPECT_THROW(s.read(rest, 1), StreamOverrunException);
+    s.flush();
+    s.close();
+    EXPECT_EQ(readAll(path), (std::vector<uint8_t>{'a', 'b', 'c', 'd', 'X', 'Y', 'Z'}));
+}
+
+TEST(FileBinStream, LargeWritesAndReadsCrossTheBuffer) {
+    TempDir dir;
+    StringX path = dir.file("big.bin");
+    std::vector<uint8_t> bytes(200000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7);
+    {
+        FileBinStream out(path, FileBinStream::kCreate);
+        ASSERT_TRUE(out.open());
+        out.write(bytes.data(), 1);
+        out.write(bytes.data() + 1, static_cast<int32_t>(bytes.size() - 1));
+        EXPECT_EQ(out.getPosition(), 200000);
+    }
+    EXPECT_EQ(readAll(path), bytes);
+    FileBinStream in(path, FileBinStream::kRead);
+    ASSERT_TRUE(in.open());
+    std::vector<uint8_t> back(bytes.size());
+    in.seek(70000); // outside the first read-ahead
+    in.read(back.data(), 10);
+    EXPECT_TRUE(std::equal(back.begin(), back.begin() + 10, bytes.begin() + 70000));
+    in.seek(0);
+    in.read(back.data(), static_cast<int32_t>(back.size()));
+    EXPECT_EQ(back, bytes);
+}
+
 struct Sample {
     LocalSymbolContainer symbols;
     Sample() {

@@ -229,6 +229,7 @@ TEST_F(WatcherTest, AfterRemoveAllDirsNothingIsPostedAndOneThreadRemains) {
 
     watcher.RemoveAllDirs();
     EXPECT_EQ(watcher.ThreadCount(), 1u);
+    EXPECT_EQ(DirectoryWatcher_Thread::RunningThreads(), 1);
     std::string sentinel = tree.folder("sentinel");
     watcher.AddDir(sentinel);
     ready();
@@ -326,6 +327,9 @@ TEST(DirectoryWatcher, FailedPostIsLoggedAndItsPathFreed) {
     CallbackWindow poked(loop, [](Message&) {});
     ASSERT_TRUE(
         log.Init(std::make_unique<PokingLogStream>(logText, logLock, poked.handle()), 0, true));
+    struct ShutdownLog {
+        ~ShutdownLog() { EventLog::Instance().Shutdown(); }
+    } shutdownLog;
 
     int received = 0;
     auto receiver = std::make_unique<CallbackWindow>(loop, [&](Message&) { ++received; });

@@ -9,9 +9,15 @@
 #include "csharp/CsParser.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 namespace {
+
+bool isDirectory(const char* path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
 
 int runCsErrors(std::span<char*> args) {
     bool named = false;
@@ -30,7 +36,7 @@ int runCsErrors(std::span<char*> args) {
     if (!path)
         return usageError("cs-errors", "no input file");
     auto stream = std::make_unique<FileCharInputStream>(StringX(path));
-    if (!stream->isOpen()) {
+    if (isDirectory(path) || !stream->isOpen()) {
         std::fprintf(stderr, "qortool: cannot read '%s'\n", path);
         return 1;
     }

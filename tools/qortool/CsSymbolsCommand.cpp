@@ -9,17 +9,24 @@
 #include "symbols/model/LocalSymbolContainer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
+
+bool isDirectory(const char* path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
 
 int runCsSymbols(std::span<char*> args) {
     if (args.empty())
         return usageError("cs-symbols", "no input file");
     int status = 0;
+    std::string out;
     for (const char* path : args) {
         auto stream = std::make_unique<FileCharInputStream>(StringX(path));
-        if (!stream->isOpen()) {
+        if (isDirectory(path) || !stream->isOpen()) {
             std::fprintf(stderr, "qortool: cannot read '%s'\n", path);
             status = 1;
             continue;
@@ -27,10 +34,15 @@ int runCsSymbols(std::span<char*> args) {
         LocalSymbolContainer symbols;
         if (!parseCSharpFile(std::move(stream), symbols))
             std::fprintf(stderr, "qortool: '%s': the parse stopped making progress\n", path);
-        std::string out;
         appendSymbolListing(out, path, symbols, 0, 0);
-        std::fwrite(out.data(), 1, out.size(), stdout);
+        if (out.size() >= (1 << 16)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
     }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0)
+        return 1;
     return status;
 }
 

@@ -1,10 +1,12 @@
-// qortool lex [--plain] FILE: the tokens of a C++ file, one per line:
+// qortool lex [--plain] [--macros FILE] FILE: the tokens of a C++ file, one per line:
 //
 //   line<TAB>column<TAB>kind<TAB>text
 //
 // kind is the token's integer code, text escaped as every qortool field; the
 // last line is the EndOfFile token. Managed mode (the C++/CLI words) unless
-// --plain; no macros are expanded.
+// --plain. Macros are expanded from the macro file given with --macros (read
+// as the macro database is: its #define lines with parameters and bodies);
+// without it none are.
 #include "Command.h"
 #include "Output.h"
 
@@ -12,6 +14,7 @@
 #include "cpp/LexerCPP.h"
 #include "cpp/LexerTokenStreamCPP.h"
 #include "cpp/MacroDatabase.h"
+#include "cpp/parser/MacroFileLoader.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,11 +25,17 @@ namespace {
 int runLex(std::span<char*> args) {
     bool managed = true;
     const char* path = nullptr;
-    for (char* arg : args) {
+    const char* macroPath = nullptr;
+    for (size_t i = 0; i < args.size(); ++i) {
+        char* arg = args[i];
         std::string_view a = arg;
         if (a == "--plain")
             managed = false;
-        else if (a.starts_with("--"))
+        else if (a == "--macros") {
+            if (i + 1 == args.size())
+                return usageError("lex", "--macros needs a FILE");
+            macroPath = args[++i];
+        } else if (a.starts_with("--"))
             return usageError("lex", "unknown option " + std::string(a));
         else if (path)
             return usageError("lex", "more than one FILE");
@@ -47,6 +56,14 @@ int runLex(std::span<char*> args) {
         return 1;
     }
     MacroDatabase macros;
+    if (macroPath) {
+        if (std::filesystem::is_directory(macroPath, ec) ||
+            !loadMacroFile(StringX(macroPath), macros)) {
+            std::fprintf(stderr, "qortool: cannot read macro file %s\n", macroPath);
+            return 1;
+        }
+        macros.sort();
+    }
     LexerTokenStreamCPP tokens(std::make_unique<LexerCPP>(std::move(input), &macros, 1, managed));
 
     std::string out;
@@ -70,6 +87,7 @@ int runLex(std::span<char*> args) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const CommandRegistration lex{"lex", "[--plain] FILE", "lex a C++ file into tokens", runLex};
+const CommandRegistration lex{"lex", "[--plain] [--macros FILE] FILE", "lex a C++ file into tokens",
+                              runLex};
 
 } // namespace

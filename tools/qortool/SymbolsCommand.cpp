@@ -62,13 +62,19 @@ int runSymbols(std::span<char*> args) {
     out.reserve(1 << 16);
     for (const char* path : files) {
         auto input = std::make_unique<FileCharInputStream>(StringX(path));
-        if (!isReadableFile(path) || !input->isOpen()) {
+        if (!input->isOpen()) {
             std::fprintf(stderr, "qortool: cannot read %s\n", path);
             status = 1;
             continue;
         }
         LocalSymbolContainer symbols(false);
         const ParseFiguresCPP figures = parseFileCPP(std::move(input), &macros, symbols, path);
+        // A folder opens but reads as nothing; only then is it worth asking.
+        if (symbols.empty() && figures.lastLine <= 1 && !isReadableFile(path)) {
+            std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path);
+            status = 1;
+            continue;
+        }
         appendSymbolListing(out, path, symbols, figures.lastLine, figures.codeLineCount);
         if (out.size() >= (1 << 16)) {
             std::fwrite(out.data(), 1, out.size(), stdout);

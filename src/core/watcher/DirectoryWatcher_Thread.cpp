@@ -4,6 +4,7 @@
 #include "platform/WindowFunctions.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -79,6 +80,7 @@ int DirectoryWatcher_Thread::RunningThreads() {
 
 void DirectoryWatcher_Thread::run() {
     ++runningThreads;
+    pthread_setname_np(pthread_self(), "qor-watcher");
     {
         std::lock_guard lock(lock_);
         handleCount_ = 1;

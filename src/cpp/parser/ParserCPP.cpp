@@ -112,6 +112,13 @@ bool ParserCPP::statementStep(size_t entryDepth) {
     case K::Namespace:
         parseNamespace();
         return true;
+    case K::Inline:
+        if (peek(1).kind == K::Namespace) { // C++11 inline namespaces
+            next();
+            parseNamespace();
+            return true;
+        }
+        break;
     case K::Template:
         parseTemplatePrefix(false);
         return true;

@@ -108,6 +108,7 @@ public:
     // ParserCPPNamespace.cpp
     void parseNamespace();
     void parseUsing();
+    void parseAliasDeclaration();
     int readQualifiedName(StringX& scope, StringX& name, int32_t* firstLine = nullptr);
 
     // ParserCPPTemplate.cpp

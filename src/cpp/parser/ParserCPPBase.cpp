@@ -6,33 +6,18 @@
 ParserCPPBase::ParserCPPBase(LexerTokenStreamCPP& tokens, bool managed)
     : tokens(tokens), managed(managed) {}
 
-const TokenCPP& ParserCPPBase::current() {
-    if (repeatCount > 2000)
-        throw RepeatedTokenParserException();
-    ++repeatCount;
-    if (!currentCache) {
-        const TokenCPP* token = tokens.current();
-        if (!token)
-            throw StreamOverrunException();
-        if (token->line != lastLine)
-            ++codeLineCount;
-        lastLine = token->line;
-        currentCache = token;
-    }
-    return *currentCache;
+void ParserCPPBase::raiseRepeatedToken() {
+    throw RepeatedTokenParserException();
 }
 
-void ParserCPPBase::next() {
-    currentCache = nullptr;
-    repeatCount = 0;
-    tokens.advance();
-}
-
-const TokenCPP& ParserCPPBase::peek(int n) {
-    const TokenCPP* token = tokens.peek(n);
+void ParserCPPBase::fetchCurrent() {
+    const TokenCPP* token = tokens.current();
     if (!token)
         throw StreamOverrunException();
-    return *token;
+    if (token->line != lastLine)
+        ++codeLineCount;
+    lastLine = token->line;
+    currentCache = token;
 }
 
 bool ParserCPPBase::skipUntil(int32_t kind) {

@@ -29,11 +29,22 @@ public:
     int32_t getCodeLineCount() const { return codeLineCount; }
 
     // Exposed for the declarators, which read through their parser.
-    const TokenCPP& current();
-    void next();
+    const TokenCPP& current() {
+        if (repeatCount > 2000)
+            raiseRepeatedToken();
+        ++repeatCount;
+        if (!currentCache)
+            fetchCurrent();
+        return *currentCache;
+    }
+    void next() {
+        currentCache = nullptr;
+        repeatCount = 0;
+        tokens.advance();
+    }
     // The n-th token after the current one (n >= 1); throws
     // StreamOverrunException when the input ends first.
-    const TokenCPP& peek(int n);
+    const TokenCPP& peek(int n) { return *tokens.peek(static_cast<size_t>(n)); }
     // Moves forward, tracking parentheses, to a token of `kind` at depth 0 and
     // consumes it; true when found. "{", "}" and ";" always end the walk: one
     // of them is consumed only when it is the kind sought, else it stays
@@ -49,6 +60,10 @@ public:
 
 protected:
     ParserCPPBase(LexerTokenStreamCPP& tokens, bool managed);
+
+    [[noreturn]] static void raiseRepeatedToken();
+    // Makes the stream's current token the cached one and counts its line.
+    void fetchCurrent();
 
     LexerTokenStreamCPP& tokens;
     const TokenCPP* currentCache = nullptr; // null until current() fetches it

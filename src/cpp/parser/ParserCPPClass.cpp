@@ -29,6 +29,8 @@ int classKindOf(int32_t key) {
 void ParserCPP::parseClassLike(DeclarationCPP& decl) {
     const int kind = classKindOf(current().kind);
     next();
+    if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket)
+        skipAttributeBlocks(); // struct [[nodiscard]] S
     const int32_t line = current().line;
     StringX writtenScope;
     StringX name;

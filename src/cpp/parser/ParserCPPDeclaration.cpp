@@ -43,6 +43,10 @@ void ParserCPP::parseDeclarationStatement(const StringX* templateText,
         next();
         return;
     }
+    if (current().kind == K::Using) { // an alias template after "template <...>"
+        parseUsing();
+        return;
+    }
     int mode = 0;
     if (current().kind == K::Typedef) {
         next();
@@ -243,7 +247,9 @@ bool ParserCPP::parseTypeName(DeclarationCPP& decl) {
         }
         declaration = true;
     } else if (atA == K::Identifier || atA == K::Operator || isPointerMark(atA) ||
-               atA == K::Const || atA == K::Volatile) {
+               atA == K::Const || atA == K::Volatile || (managed && atA == K::Default)) {
+        // "const" after a type name ("T const&") and the managed default
+        // indexed property ("property T default[int]") declare too.
         declaration = true;
     } else if (atA == K::ColonColon) {
         clearBookmark();

@@ -5,6 +5,7 @@
 #include "symbols/model/LocalSymbols.h"
 
 #include <memory>
+#include <vector>
 
 using namespace parsercpp;
 
@@ -12,9 +13,16 @@ void ParserCPP::parseNamespace() {
     next();
     if (current().kind != K::Identifier)
         return;
-    const StringX name = current().text;
+    // "namespace A::B {" opens A and B at once (C++17).
+    std::vector<StringX> parts;
+    parts.push_back(current().text);
     const int32_t line = current().line;
     next();
+    while (current().kind == K::ColonColon && peek(1).kind == K::Identifier) {
+        next();
+        parts.push_back(current().text);
+        next();
+    }
     const TokenCPP& brace = current();
     if (brace.kind != K::LeftBrace)
         return;
@@ -23,15 +31,23 @@ void ParserCPP::parseNamespace() {
     next();
     StringX scope;
     qualify(scope);
-    LocalSymbol* symbol = container.add(std::make_unique<LocalSymbol_Namespace>(
-        scope.view(), name.view(), innermostSymbol(), static_cast<uint32_t>(line)));
     StringX names = innermostNames();
-    appendScopePart(names, name.view());
+    LocalSymbol* symbol = innermostSymbol();
+    for (const StringX& name : parts) {
+        symbol = container.add(std::make_unique<LocalSymbol_Namespace>(
+            scope.view(), name.view(), symbol, static_cast<uint32_t>(line)));
+        appendScopePart(names, name.view());
+        scope = names;
+    }
     pushScope(braceLine, braceColumn, std::move(names), symbol, false, 0);
 }
 
 void ParserCPP::parseUsing() {
     next();
+    if (current().kind == K::Identifier && peek(1).kind == K::Assign) {
+        parseAliasDeclaration();
+        return;
+    }
     if (current().kind != K::Namespace)
         return;
     next();
@@ -77,4 +93,49 @@ int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLi
         count += 2;
     }
     return count;
+}
+
+// "using Name = type;" (C++11): recorded as the typedef it stands for. The
+// type text is built as a declaration's: the first type name becomes a type
+// reference, the other tokens follow by the blank rule.
+void ParserCPP::parseAliasDeclaration() {
+    const StringX name = current().text;
+    const int32_t line = current().line;
+    next();
+    next();
+    StringX type;
+    bool named = false;
+    int depth = 0;
+    for (;;) {
+        const TokenCPP& t = current();
+        if (t.kind == K::LeftBrace || t.kind == K::RightBrace ||
+            (t.kind == K::Semicolon && depth == 0))
+            break;
+        if (!named && (t.kind == K::Identifier || t.kind == K::ColonColon)) {
+            StringX scope;
+            StringX typeName;
+            readQualifiedName(scope, typeName);
+            if (!typeName.empty())
+                appendTypeReference(type, scope.view(), typeName.view());
+            named = true;
+            continue;
+        }
+        if (t.kind == K::LeftParen)
+            ++depth;
+        else if (t.kind == K::RightParen && depth > 0)
+            --depth;
+        if (t.kind != K::Typename)
+            appendWithBlank(type, t);
+        next();
+    }
+    if (current().kind != K::Semicolon)
+        return;
+    next();
+    if (blockDepth > 0)
+        return;
+    StringX scope;
+    qualify(scope);
+    container.add(std::make_unique<LocalSymbol_Typedef>(
+        scope.view(), name.view(), innermostSymbol(), type.view(), static_cast<uint32_t>(line),
+        innermostAccess()));
 }

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -34,9 +36,22 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 bool writeFileAtomically(const StringX& path, std::string_view bytes, mode_t mode, bool exactMode) {
-    const std::string& target = path.str();
-    if (target.empty())
+    if (path.empty())
         return false;
+    std::string target = path.str();
+    // A symbolic link stays a link: the file it points to is replaced.
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(target.c_str(), resolved))
+            return false;
+        target = resolved;
+    }
+    // An existing file keeps its permissions unless they are prescribed.
+    if (!exactMode && ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        mode = info.st_mode & 07777;
+        exactMode = true;
+    }
     static std::atomic<unsigned> counter{0};
     std::string temporary;
     int fd = -1;

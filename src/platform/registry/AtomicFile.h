@@ -13,8 +13,10 @@
 #include <string_view>
 #include <sys/types.h>
 
-// Writes `bytes` as the new contents of `path`, created with permission bits
-// `mode` less the process's umask, or exactly `mode` when `exactMode` is set.
+// Writes `bytes` as the new contents of `path`. A new file gets permission
+// bits `mode` less the process's umask; an existing one keeps its own; with
+// `exactMode` the file gets exactly `mode` either way. When `path` is a
+// symbolic link, the file it points to is replaced and the link stays.
 // Returns false (and leaves `path` as it was) when any step fails.
 bool writeFileAtomically(const StringX& path, std::string_view bytes, mode_t mode,
                          bool exactMode = false);

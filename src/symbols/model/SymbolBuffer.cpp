@@ -9,7 +9,7 @@
 SymbolBuffer::SymbolBuffer(bool framed, uint32_t initialCapacity, uint32_t growBy)
     : framed_(framed), growBy_(growBy) {
     if (initialCapacity > 0) {
-        data_ = std::make_unique<uint8_t[]>(initialCapacity);
+        data_ = std::make_unique_for_overwrite<uint8_t[]>(initialCapacity);
         capacity_ = initialCapacity;
     }
 }
@@ -23,7 +23,7 @@ void SymbolBuffer::growFor(uint64_t end, uint32_t length) {
     while (capacity < end)
         capacity += step;
     capacity = std::min<uint64_t>(capacity, std::numeric_limits<uint32_t>::max());
-    auto data = std::make_unique<uint8_t[]>(capacity);
+    auto data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
     if (size_ > 0)
         std::memcpy(data.get(), data_.get(), size_);
     data_ = std::move(data);
@@ -58,7 +58,7 @@ void SymbolBuffer::shrinkTo(uint32_t n) {
         size_ = n;
     std::unique_ptr<uint8_t[]> data;
     if (n > 0) {
-        data = std::make_unique<uint8_t[]>(n);
+        data = std::make_unique_for_overwrite<uint8_t[]>(n);
         if (size_ > 0)
             std::memcpy(data.get(), data_.get(), size_);
     }
@@ -69,7 +69,7 @@ void SymbolBuffer::shrinkTo(uint32_t n) {
 void SymbolBuffer::assign(const void* bytes, uint32_t length, uint32_t recordCount) {
     size_ = 0;
     if (length > capacity_) {
-        data_ = std::make_unique<uint8_t[]>(length);
+        data_ = std::make_unique_for_overwrite<uint8_t[]>(length);
         capacity_ = length;
     }
     if (length > 0)
