@@ -78,3 +78,32 @@ TEST(GlobalIndexPage, GarbledRecordsReadAsEmptyKeys) {
 }
 
 } // namespace
+
+namespace {
+
+// Few insertions into a large array are placed by binary search, many by one
+// walk; both must give the order a single batch gives.
+TEST(GlobalIndexPage, IncrementalBatchesGiveTheOrderOfOneBatch) {
+    IndexFixture f;
+    std::vector<FixtureSymbol> many, few, more;
+    for (int i = 0; i < 64; ++i)
+        many.push_back({12, i % 2 ? "S" : "", "n" + std::to_string(i * 7 % 64)});
+    few = {{12, "", "n33"}, {12, "S", "n0"}};
+    for (int i = 0; i < 80; ++i)
+        more.push_back({18, "", "n" + std::to_string(i)});
+    const int a = f.addFile(many), b = f.addFile(few), c = f.addFile(more);
+    GlobalIndexPage oneBatch(8, 8, true), stepwise(8, 8, true);
+    f.index(oneBatch);
+    f.index(stepwise, a);
+    f.index(stepwise, b); // 2 into 64: binary search
+    f.index(stepwise, c); // 80 into 66: one walk
+    EXPECT_EQ(f.names(stepwise), f.names(oneBatch));
+    EXPECT_EQ(stepwise.words().count(), oneBatch.words().count());
+    for (uint32_t i = 1; i < stepwise.count(); ++i)
+        EXPECT_LE(GlobalIndexPage_StartsWith::compareKeys(
+                      GlobalIndexPage::keyOf(stepwise.nameEntryAt(i - 1), f),
+                      GlobalIndexPage::keyOf(stepwise.nameEntryAt(i), f)),
+                  0);
+}
+
+} // namespace

@@ -6,9 +6,9 @@
 // the name from that start onwards: "m_pWndMain" is found there under
 // "WndMain", "pWndMain", "Main", ...
 //
-// Insertions are batched. `add` finds each new entry's place among the
-// existing entries and queues it; `endUpdate` sorts the queue and merges it
-// in one linear pass, so indexing a file costs one sort of its own symbols
+// Insertions are batched. `add` queues each new entry; `endUpdate` sorts the
+// queue, finds the places among the existing entries and merges it in one
+// linear pass, so indexing a file costs one sort of its own symbols
 // plus one merge, and lookups between the two see the old entries only.
 #pragma once
 
@@ -49,6 +49,8 @@ struct GlobalIndexSortKey {
 
 template <class Entry> class GlobalIndexSortedArray {
 public:
+    static constexpr size_t kMaxPending = size_t(1) << 20;
+
     GlobalIndexSortedArray(uint32_t capacity, uint32_t growBy)
         : initialCapacity_(capacity), growBy_(growBy ? growBy : 1) {}
 
@@ -64,45 +66,36 @@ public:
     // existing entry. The key's texts must stay valid until endUpdate.
     template <class KeyOf>
     void add(const Entry& entry, const GlobalIndexSortKey& key, KeyOf&& keyOf) {
-        uint32_t position = 0;
-        uint32_t lo = 0, hi = count();
-        while (lo < hi) {
-            uint32_t mid = lo + (hi - lo) / 2;
-            int d = compareKeys(key, keyOf(entries_[mid]));
-            if (d == 0) {
-                lo = mid;
-                break;
-            }
-            if (d < 0)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        position = lo;
         if (pending_.empty())
             pending_.reserve(std::clamp<size_t>(entries_.capacity(), 16, 1024));
         pending_.push_back(Pending{NameOrder::leadKey(key.name), key.name.data(), key.scope.data(),
-                                   position, static_cast<uint16_t>(key.name.size()),
+                                   0, static_cast<uint16_t>(key.name.size()),
                                    static_cast<uint16_t>(key.scope.size()),
                                    static_cast<int16_t>(key.kind), entry});
-        if (!updating_) // a lone add outside an update takes effect at once
-            endUpdate();
+        if (!updating_) { // a lone add outside an update takes effect at once
+            endUpdate(keyOf);
+        } else if (pending_.size() >= kMaxPending) {
+            // A batch over many files: merge now and then rather than hold
+            // millions of queued entries (48 bytes each) at once.
+            endUpdate(keyOf);
+            updating_ = true;
+        }
     }
 
-    // Sorts the queue and merges it in; clears `updating`.
-    void endUpdate() {
+    // Sorts the queue, finds each queued entry's place among the existing
+    // entries and merges it in; clears `updating`.
+    template <class KeyOf> void endUpdate(KeyOf&& keyOf) {
         updating_ = false;
         if (pending_.empty())
             return;
         std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-            if (a.position != b.position)
-                return a.position < b.position;
             if (a.lead != b.lead)
                 return a.lead < b.lead;
             if (int d = compareKeys(a.key(), b.key()))
                 return d < 0;
             return tieBreak(a.entry, b.entry);
         });
+        placePending(keyOf);
         std::vector<Entry> merged;
         reserveFor(merged, entries_.size() + pending_.size());
         size_t old = 0;
@@ -117,11 +110,11 @@ public:
         std::vector<Pending>().swap(pending_);
     }
 
-    // Drops every entry of `fileId`, keeping the order of the rest.
+    // Drops every entry of `fileId`, queued ones too, keeping the order of
+    // the rest.
     void removeFile(int32_t fileId) {
-        if (!pending_.empty())
-            endUpdate(); // queued positions refer to the entries as they are
         std::erase_if(entries_, [fileId](const Entry& e) { return e.fileId == fileId; });
+        std::erase_if(pending_, [fileId](const Pending& p) { return p.entry.fileId == fileId; });
     }
 
     void clear() {
@@ -182,6 +175,40 @@ private:
 
         GlobalIndexSortKey key() const { return {{name, nameLength}, {scope, scopeLength}, kind}; }
     };
+
+    // Positions of the sorted queue among the existing entries, ascending: a
+    // binary search each for a few insertions into a large array, one walk
+    // of the array otherwise.
+    template <class KeyOf> void placePending(KeyOf&& keyOf) {
+        const size_t n = entries_.size();
+        if (n == 0)
+            return;
+        size_t log = 1;
+        while ((size_t(1) << log) < n)
+            ++log;
+        if (pending_.size() * log < n) {
+            for (Pending& p : pending_) {
+                const GlobalIndexSortKey key = p.key();
+                uint32_t lo = 0, hi = uint32_t(n);
+                while (lo < hi) {
+                    uint32_t mid = lo + (hi - lo) / 2;
+                    if (compareKeys(keyOf(entries_[mid]), key) <= 0)
+                        lo = mid + 1;
+                    else
+                        hi = mid;
+                }
+                p.position = lo;
+            }
+            return;
+        }
+        uint32_t j = 0;
+        for (Pending& p : pending_) {
+            const GlobalIndexSortKey key = p.key();
+            while (j < n && compareKeys(keyOf(entries_[j]), key) <= 0)
+                ++j;
+            p.position = j;
+        }
+    }
 
     static bool tieBreak(const Entry& a, const Entry& b) {
         if constexpr (requires { a.charOffset; })

@@ -56,6 +56,7 @@ void GlobalIndexPage::add(const LocalSymbol& symbol, int32_t fileId,
                           const SymbolTableLookup& files) {
     if (symbol.recordOffset < 0)
         return; // never stored: no record to point at
+    files_ = &files;
     GlobalIndexSortKey key{symbol.name(), symbol.scope(), symbol.kind};
     nameArray_.add(GlobalIndexEntry{fileId, symbol.recordOffset}, key,
                    [&files](const GlobalIndexEntry& e) { return keyOf(e, files); });
@@ -76,9 +77,14 @@ void GlobalIndexPage::removeFile(int32_t fileId) {
 }
 
 void GlobalIndexPage::endUpdate() {
-    nameArray_.endUpdate();
-    if (wordArray_)
-        wordArray_->endUpdate();
+    // Queued entries exist only after an add, which recorded the lookup.
+    if (files_) {
+        const SymbolTableLookup& files = *files_;
+        nameArray_.endUpdate([&files](const GlobalIndexEntry& e) { return keyOf(e, files); });
+        if (wordArray_)
+            wordArray_->endUpdate(
+                [&files](const GlobalIndexWordEntry& e) { return keyOf(e, files); });
+    }
     updating_ = false;
 }
 

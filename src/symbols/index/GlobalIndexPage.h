@@ -94,7 +94,8 @@ private:
     GlobalIndexPage_StartsWith nameArray_;
     std::unique_ptr<GlobalIndexPage_Substring> wordArray_; // with a splitter only
     bool updating_ = false;
-    std::vector<int> positions_; // scratch: word starts of the name being added
+    const SymbolTableLookup* files_ = nullptr; // of the latest add
+    std::vector<int> positions_;               // scratch: word starts of the name being added
     const GlobalIndexPage* sourcePage_ = nullptr;
     bool matchAll_ = false;
 };

@@ -50,11 +50,27 @@ namespace NameOrder {
 const std::array<uint8_t, 256> kRank = makeRank();
 
 int compare(std::string_view a, std::string_view b) {
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    size_t i = 0;
+    while (i < n) {
+        // Equal bytes rank equal: skip runs of them eight at a time (sorted
+        // names share long prefixes), then rank the first differing byte.
+        while (i + 8 <= n) {
+            uint64_t x, y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y)
+                break;
+            i += 8;
+        }
+        while (i < n && a[i] == b[i])
+            ++i;
+        if (i == n)
+            break;
         int d = int(rank(a[i])) - int(rank(b[i]));
         if (d != 0)
             return d;
+        ++i;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
