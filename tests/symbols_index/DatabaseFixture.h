@@ -65,7 +65,7 @@ inline void fixtureFrontEnd(std::unique_ptr<CharInputStream> in, const MacroData
         fields >> params;
         scope = scope == "-" ? "" : scope;
         for (size_t i; (i = scope.find("::")) != std::string::npos;)
-            scope.replace(i, 2, "\x86");
+            scope.replace(i, 2, 1, '\x86');
         for (char& c : params)
             if (c == ',')
                 c = '\x84';
