@@ -16,7 +16,6 @@
 #include "core/CharInputStream.h"
 #include "cpp/MacroDatabase.h"
 #include "cpp/parser/MacroFileLoader.h"
-#include "cpp/parser/ParseFileCPP.h"
 #include "symbols/LocalDatabaseIterator.h"
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
@@ -30,14 +29,6 @@
 #include <vector>
 
 namespace {
-
-void cppFrontEnd(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-                 LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
-                 int32_t& codeLines) {
-    ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
-    totalLines = figures.lastLine;
-    codeLines = figures.codeLineCount;
-}
 
 bool isReadableFile(const char* path) {
     std::error_code ec;
@@ -70,7 +61,6 @@ int runWrite(std::span<char*> args) {
         }
         macros.sort();
     }
-    ProjectFile::setCppFrontEnd(cppFrontEnd);
 
     int status = 0;
     std::vector<std::unique_ptr<ProjectFile>> files;
