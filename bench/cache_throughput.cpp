@@ -5,7 +5,6 @@
 //
 //   bench_cache_throughput [FOLDER] [PASSES]     (default /usr/include/boost, 3)
 #include "core/CharInputStream.h"
-#include "cpp/parser/ParseFileCPP.h"
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
 #include "symbols/model/LocalSymbolContainer.h"
@@ -20,14 +19,6 @@
 
 namespace {
 
-void cppFrontEnd(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-                 LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
-                 int32_t& codeLines) {
-    ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
-    totalLines = figures.lastLine;
-    codeLines = figures.codeLineCount;
-}
-
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -38,7 +29,6 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const std::string folder = argc > 1 ? argv[1] : "/usr/include/boost";
     const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    ProjectFile::setCppFrontEnd(cppFrontEnd);
 
     std::vector<std::unique_ptr<ProjectFile>> files;
     uintmax_t sourceBytes = 0;

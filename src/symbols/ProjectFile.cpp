@@ -1,5 +1,6 @@
 #include "symbols/ProjectFile.h"
 
+#include "cpp/parser/ParseFileCPP.h"
 #include "csharp/CsFileParse.h"
 #include "symbols/ProjectFileTextSource.h"
 #include "symbols/model/EncodedText.h"
@@ -11,7 +12,15 @@
 
 namespace {
 
-CppFrontEnd gCppFrontEnd = nullptr;
+void parseWithParserCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
+                        LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
+                        int32_t& codeLines) {
+    const ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
+    totalLines = figures.lastLine;
+    codeLines = figures.codeLineCount;
+}
+
+CppFrontEnd gCppFrontEnd = parseWithParserCPP;
 
 } // namespace
 
@@ -28,7 +37,7 @@ int64_t ProjectFile::noTime() {
 }
 
 void ProjectFile::setCppFrontEnd(CppFrontEnd frontEnd) {
-    gCppFrontEnd = frontEnd;
+    gCppFrontEnd = frontEnd ? frontEnd : parseWithParserCPP;
 }
 
 CppFrontEnd ProjectFile::cppFrontEnd() {

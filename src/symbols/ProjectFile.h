@@ -30,8 +30,8 @@ enum : int { NotParsed = 0, Cpp = 1, CSharp = 2, Unknown = 3 };
 }
 
 // The C++ front end as the file layer calls it: lex and parse `input` into
-// `out`, reporting the total and code line counts. Installed by the program
-// that links the C++ parser (the symbol store does not depend on it).
+// `out`, reporting the total and code line counts. The C++ declaration parser
+// unless a test installs a stand-in.
 using CppFrontEnd = void (*)(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
                              LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
                              int32_t& codeLines);
@@ -45,6 +45,8 @@ public:
 
     // The time of 2 January 1970, 00:00 local time: "never parsed".
     static int64_t noTime();
+    // Exposed for testing: replaces the C++ front end of every file; null
+    // puts the declaration parser back.
     static void setCppFrontEnd(CppFrontEnd frontEnd);
     static CppFrontEnd cppFrontEnd();
 

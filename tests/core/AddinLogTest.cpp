@@ -1,6 +1,6 @@
 #include "core/AddinLog.h"
 
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/CharInputStream.h"
 
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/EventLog.h"
 
 #include "common/CaptureLogStream.h"
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "core/EventLog.h"
 
 #include "common/CaptureLogStream.h"
-#include "TempFolder.h"
+#include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
 
+#include "common/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,30 +16,8 @@
 
 namespace {
 
-// A scratch folder of our own, removed at the end.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qor-binarchive-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    StringX file(const char* name) const { return StringX((path / name).string()); }
-};
-
-std::vector<uint8_t> readAll(const StringX& path) {
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeAll(const StringX& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 TEST(BinArchive, EncodingsByteForByte) {
-    TempDir dir;
+    TempFolder dir;
     StringX path = dir.file("a.bin");
     {
         FileBinStream stream(path, FileBinStream::kCreate);
@@ -51,7 +31,7 @@ TEST(BinArchive, EncodingsByteForByte) {
         out.writeString(StringX());
         out.writeBytes("xyz", 3);
     }
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(TempFolder::readBytes(path),
               (std::vector<uint8_t>{0xAB, 1,   0, 0xFE, 0xFF, 0xFF, 0xFF, 2, 0,   0,   0,
                                     'a',  'b', 0, 0,    0,    0,    0,    0, 'x', 'y', 'z'}));
     FileBinStream stream(path, FileBinStream::kRead);
@@ -77,7 +57,7 @@ TEST(BinArchive, EncodingsByteForByte) {
 }
 
 TEST(BinArchive, BadStringsThrowTheirException) {
-    TempDir dir;
+    TempFolder dir;
     StringX path = dir.file("s.bin");
     struct Case {
         const char* why;
@@ -94,7 +74,7 @@ TEST(BinArchive, BadStringsThrowTheirException) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        writeAll(path, c.bytes);
+        TempFolder::writeBytes(path, c.bytes);
         FileBinStream stream(path, FileBinStream::kRead);
         ASSERT_TRUE(stream.open());
         BinArchive in(stream);
@@ -111,7 +91,7 @@ TEST(BinArchive, BadStringsThrowTheirException) {
 }
 
 TEST(FileBinStream, OpenFailsForAMissingFileAndClosedStreamsThrow) {
-    TempDir dir;
+    TempFolder dir;
     FileBinStream missing(dir.file("none"), FileBinStream::kRead);
     EXPECT_FALSE(missing.open());
     EXPECT_FALSE(missing.isOpen());
@@ -125,9 +105,9 @@ TEST(FileBinStream, OpenFailsForAMissingFileAndClosedStreamsThrow) {
 // Reads, writes and seeks mixed on one stream see one consistent file, also
 // across the stream's read-ahead and write buffer.
 TEST(FileBinStream, MixedReadsWritesAndSeeks) {
-    TempDir dir;
+    TempFolder dir;
     StringX path = dir.file("rw.bin");
-    writeAll(path, {'a', 'b', 'c', 'd', 'e', 'f'});
+    TempFolder::writeBytes(path, {'a', 'b', 'c', 'd', 'e', 'f'});
     FileBinStream s(path, FileBinStream::kReadWrite);
     ASSERT_TRUE(s.open());
     char two[2];
@@ -148,11 +128,12 @@ TEST(FileBinStream, MixedReadsWritesAndSeeks) {
     EXPECT_THROW(s.read(rest, 1), StreamOverrunException);
     s.flush();
     s.close();
-    EXPECT_EQ(readAll(path), (std::vector<uint8_t>{'a', 'b', 'c', 'd', 'X', 'Y', 'Z'}));
+    EXPECT_EQ(TempFolder::readBytes(path),
+              (std::vector<uint8_t>{'a', 'b', 'c', 'd', 'X', 'Y', 'Z'}));
 }
 
 TEST(FileBinStream, LargeWritesAndReadsCrossTheBuffer) {
-    TempDir dir;
+    TempFolder dir;
     StringX path = dir.file("big.bin");
     std::vector<uint8_t> bytes(200000);
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -164,7 +145,7 @@ TEST(FileBinStream, LargeWritesAndReadsCrossTheBuffer) {
         out.write(bytes.data() + 1, static_cast<int32_t>(bytes.size() - 1));
         EXPECT_EQ(out.getPosition(), 200000);
     }
-    EXPECT_EQ(readAll(path), bytes);
+    EXPECT_EQ(TempFolder::readBytes(path), bytes);
     FileBinStream in(path, FileBinStream::kRead);
     ASSERT_TRUE(in.open());
     std::vector<uint8_t> back(bytes.size());
@@ -195,11 +176,11 @@ std::vector<uint8_t> savedSection(const LocalSymbolDatabase& db, const StringX& 
     BinArchive out(stream);
     db.save(out);
     stream.close();
-    return readAll(path);
+    return TempFolder::readBytes(path);
 }
 
 TEST(LocalSymbolDatabaseSection, SaveThenLoadGivesEqualTables) {
-    TempDir dir;
+    TempFolder dir;
     Sample s;
     LocalSymbolDatabase db;
     db.store(s.symbols);
@@ -234,14 +215,14 @@ TEST(LocalSymbolDatabaseSection, SaveThenLoadGivesEqualTables) {
 // Every cut and every flipped byte of a saved section either loads or throws
 // one of the stream exceptions, and a failed load leaves the database alone.
 TEST(LocalSymbolDatabaseSection, DamagedSectionsThrowAndLeaveTheDatabase) {
-    TempDir dir;
+    TempFolder dir;
     Sample s;
     LocalSymbolDatabase db;
     db.store(s.symbols);
     StringX path = dir.file("db.bin");
     const auto bytes = savedSection(db, path);
     auto tryLoad = [&](const std::vector<uint8_t>& damaged) {
-        writeAll(path, damaged);
+        TempFolder::writeBytes(path, damaged);
         FileBinStream stream(path, FileBinStream::kRead);
         EXPECT_TRUE(stream.open());
         BinArchive in(stream);

@@ -4,6 +4,8 @@
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
 
+#include "common/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,27 +16,6 @@
 #include <set>
 
 namespace {
-
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qor-cache-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    StringX file(const char* name) const { return StringX((path / name).string()); }
-};
-
-std::vector<uint8_t> readAll(const StringX& path) {
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeAll(const StringX& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // A parsed-looking file: a namespace with a class, a member and a method.
 std::unique_ptr<ProjectFile> sampleFile(const std::string& path, int64_t time) {
@@ -82,7 +63,7 @@ void expectSameFile(const ProjectFile& a, const ProjectFile& b) {
 }
 
 TEST(ProjectFileDatabaseArchiver, SaveThenLoadGivesEqualFiles) {
-    TempDir dir;
+    TempFolder dir;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     auto a = sampleFile("/src/a.cpp", now);
     auto b = sampleFile("/src/b.h", ProjectFile::noTime());
@@ -93,7 +74,7 @@ TEST(ProjectFileDatabaseArchiver, SaveThenLoadGivesEqualFiles) {
     StringX path = dir.file("app.qordb");
     ASSERT_TRUE(archiver.save(path, {a.get(), skipped.get(), b.get()}));
     // Nothing else is left beside the cache.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 
     std::vector<std::unique_ptr<ProjectFile>> loaded;
     ASSERT_TRUE(archiver.load(path, nullptr, loaded));
@@ -108,7 +89,7 @@ TEST(ProjectFileDatabaseArchiver, SaveThenLoadGivesEqualFiles) {
 }
 
 TEST(ProjectFileDatabaseArchiver, KnownPathsAreNotLoadedAgain) {
-    TempDir dir;
+    TempFolder dir;
     auto a = sampleFile("/src/A.cpp", 0);
     auto b = sampleFile("/src/b.cpp", 0);
     ProjectFileDatabaseArchiver archiver;
@@ -124,13 +105,13 @@ TEST(ProjectFileDatabaseArchiver, KnownPathsAreNotLoadedAgain) {
 }
 
 TEST(ProjectFileDatabaseArchiver, EmptyCatalogueRightAfterThePlaceholder) {
-    TempDir dir;
+    TempFolder dir;
     auto a = sampleFile("/src/a.cpp", 0);
     a->needsSave = false;
     ProjectFileDatabaseArchiver archiver;
     StringX path = dir.file("empty.qordb");
     ASSERT_TRUE(archiver.save(path, {a.get()}));
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(TempFolder::readBytes(path),
               (std::vector<uint8_t>{9,   0, 0, 0, 'Q', 'o', 'r', 'N', 'e', 't', 'D', 'B',
                                     '1', 0, 5, 0, 20,  0,   0,   0,   0,   0,   0,   0}));
     std::vector<std::unique_ptr<ProjectFile>> loaded;
@@ -139,12 +120,12 @@ TEST(ProjectFileDatabaseArchiver, EmptyCatalogueRightAfterThePlaceholder) {
 }
 
 TEST(ProjectFileDatabaseArchiver, ForeignHeadersLoadNothingButSucceed) {
-    TempDir dir;
+    TempFolder dir;
     auto a = sampleFile("/src/a.cpp", 0);
     ProjectFileDatabaseArchiver archiver;
     StringX path = dir.file("app.qordb");
     ASSERT_TRUE(archiver.save(path, {a.get()}));
-    const auto good = readAll(path);
+    const auto good = TempFolder::readBytes(path);
     struct Case {
         const char* why;
         size_t at;
@@ -157,7 +138,7 @@ TEST(ProjectFileDatabaseArchiver, ForeignHeadersLoadNothingButSucceed) {
     for (const Case& c : cases) {
         auto bytes = good;
         bytes[c.at] = c.value;
-        writeAll(path, bytes);
+        TempFolder::writeBytes(path, bytes);
         std::vector<std::unique_ptr<ProjectFile>> loaded;
         EXPECT_TRUE(archiver.load(path, nullptr, loaded)) << c.why;
         EXPECT_TRUE(loaded.empty()) << c.why;
@@ -165,18 +146,18 @@ TEST(ProjectFileDatabaseArchiver, ForeignHeadersLoadNothingButSucceed) {
 }
 
 TEST(ProjectFileDatabaseArchiver, TimesBeforeYear1900ReadAsZero) {
-    TempDir dir;
+    TempFolder dir;
     auto a = sampleFile("/src/a.cpp", ProjectFile::noTime());
     ProjectFileDatabaseArchiver archiver;
     StringX path = dir.file("app.qordb");
     ASSERT_TRUE(archiver.save(path, {a.get()}));
-    auto bytes = readAll(path);
+    auto bytes = TempFolder::readBytes(path);
     // entry at 20: version(1) path(4 + 10 + 1) three int32 (12), then the year
     size_t year = 20 + 1 + 4 + 10 + 1 + 12;
     ASSERT_EQ(bytes[year] | (bytes[year + 1] << 8), 1970);
     bytes[year] = 0x6B; // 1899
     bytes[year + 1] = 0x07;
-    writeAll(path, bytes);
+    TempFolder::writeBytes(path, bytes);
     std::vector<std::unique_ptr<ProjectFile>> loaded;
     ASSERT_TRUE(archiver.load(path, nullptr, loaded));
     ASSERT_EQ(loaded.size(), 1u);
@@ -184,7 +165,7 @@ TEST(ProjectFileDatabaseArchiver, TimesBeforeYear1900ReadAsZero) {
 }
 
 TEST(ProjectFileDatabaseArchiver, UnopenableFiles) {
-    TempDir dir;
+    TempFolder dir;
     auto a = sampleFile("/src/a.cpp", 0);
     ProjectFileDatabaseArchiver archiver;
     EXPECT_FALSE(archiver.save(dir.file("missing/x.qordb"), {a.get()}));
@@ -195,15 +176,15 @@ TEST(ProjectFileDatabaseArchiver, UnopenableFiles) {
 // Byte surgery on a valid two-file cache: every cut and every flipped byte
 // loads, fails cleanly, or keeps the entries read before the damage.
 TEST(ProjectFileDatabaseArchiver, DamagedCachesNeverCrash) {
-    TempDir dir;
+    TempFolder dir;
     auto a = sampleFile("/src/a.cpp", 0);
     auto b = sampleFile("/src/b.cpp", 0);
     ProjectFileDatabaseArchiver archiver;
     StringX path = dir.file("app.qordb");
     ASSERT_TRUE(archiver.save(path, {a.get(), b.get()}));
-    const auto good = readAll(path);
+    const auto good = TempFolder::readBytes(path);
     for (size_t keep = 0; keep < good.size(); ++keep) {
-        writeAll(path, std::vector<uint8_t>(good.begin(), good.begin() + keep));
+        TempFolder::writeBytes(path, std::vector<uint8_t>(good.begin(), good.begin() + keep));
         std::vector<std::unique_ptr<ProjectFile>> loaded;
         // The catalogue sits at the end: any cut loses it.
         EXPECT_FALSE(archiver.load(path, nullptr, loaded)) << keep;
@@ -212,7 +193,7 @@ TEST(ProjectFileDatabaseArchiver, DamagedCachesNeverCrash) {
     for (size_t i = 0; i < good.size(); ++i) {
         auto bytes = good;
         bytes[i] ^= 0xA5;
-        writeAll(path, bytes);
+        TempFolder::writeBytes(path, bytes);
         std::vector<std::unique_ptr<ProjectFile>> loaded;
         archiver.load(path, nullptr, loaded);
         EXPECT_LE(loaded.size(), 2u);

@@ -10,13 +10,12 @@
 // that cannot be read ends with a message on stderr and exit status 1, after
 // the entries read before the fault.
 #include "Command.h"
+#include "MacroOption.h"
 #include "Output.h"
 #include "SymbolListing.h"
 
 #include "core/CharInputStream.h"
 #include "cpp/MacroDatabase.h"
-#include "cpp/parser/MacroFileLoader.h"
-#include "cpp/parser/ParseFileCPP.h"
 #include "symbols/LocalDatabaseIterator.h"
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
@@ -30,14 +29,6 @@
 #include <vector>
 
 namespace {
-
-void cppFrontEnd(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-                 LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
-                 int32_t& codeLines) {
-    ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
-    totalLines = figures.lastLine;
-    codeLines = figures.codeLineCount;
-}
 
 bool isReadableFile(const char* path) {
     std::error_code ec;
@@ -63,14 +54,8 @@ int runWrite(std::span<char*> args) {
         return usageError("cache", "OUT and FILE needed");
 
     MacroDatabase macros;
-    if (macroPath) {
-        if (!isReadableFile(macroPath) || !loadMacroFile(StringX(macroPath), macros)) {
-            std::fprintf(stderr, "qortool: cannot read %s\n", macroPath);
-            return 1;
-        }
-        macros.sort();
-    }
-    ProjectFile::setCppFrontEnd(cppFrontEnd);
+    if (!loadMacroOption(macroPath, macros))
+        return 1;
 
     int status = 0;
     std::vector<std::unique_ptr<ProjectFile>> files;

@@ -11,7 +11,6 @@
 // it instead of being parsed, and FILE is written afterwards.
 #include "Command.h"
 
-#include "cpp/parser/ParseFileCPP.h"
 #include "options/GlobalOptions.h"
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
@@ -19,21 +18,8 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-void parseCpp(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-              LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
-              int32_t& codeLines) {
-    ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
-    totalLines = figures.lastLine;
-    codeLines = figures.codeLineCount;
-}
-
-} // namespace
-
 // Shared by the commands that work on an indexed code base.
 bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress) {
-    ProjectFile::setCppFrontEnd(parseCpp);
     GlobalOptions defaults;
     defaults.SetDefaults();
     std::vector<StringX> cpp = defaults.GetImplementationExtensions();

@@ -8,13 +8,13 @@
 // as the macro database is: its #define lines with parameters and bodies);
 // without it none are.
 #include "Command.h"
+#include "MacroOption.h"
 #include "Output.h"
 
 #include "core/CharInputStream.h"
 #include "cpp/LexerCPP.h"
 #include "cpp/LexerTokenStreamCPP.h"
 #include "cpp/MacroDatabase.h"
-#include "cpp/parser/MacroFileLoader.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -56,14 +56,8 @@ int runLex(std::span<char*> args) {
         return 1;
     }
     MacroDatabase macros;
-    if (macroPath) {
-        if (std::filesystem::is_directory(macroPath, ec) ||
-            !loadMacroFile(StringX(macroPath), macros)) {
-            std::fprintf(stderr, "qortool: cannot read macro file %s\n", macroPath);
-            return 1;
-        }
-        macros.sort();
-    }
+    if (!loadMacroOption(macroPath, macros))
+        return 1;
     LexerTokenStreamCPP tokens(std::make_unique<LexerCPP>(std::move(input), &macros, 1, managed));
 
     std::string out;

@@ -12,11 +12,11 @@
 // An unreadable FILE is reported on stderr and the others are still listed;
 // the exit status is then 1.
 #include "Command.h"
+#include "MacroOption.h"
 #include "SymbolListing.h"
 
 #include "core/CharInputStream.h"
 #include "cpp/MacroDatabase.h"
-#include "cpp/parser/MacroFileLoader.h"
 #include "cpp/parser/ParseFileCPP.h"
 #include "csharp/CsFileParse.h"
 #include "symbols/model/LocalSymbolContainer.h"
@@ -59,13 +59,8 @@ int runSymbols(std::span<char*> args) {
         return usageError("symbols", "FILE missing");
 
     MacroDatabase macros;
-    if (macroPath) {
-        if (!isReadableFile(macroPath) || !loadMacroFile(StringX(macroPath), macros)) {
-            std::fprintf(stderr, "qortool: cannot read %s\n", macroPath);
-            return 1;
-        }
-        macros.sort();
-    }
+    if (!loadMacroOption(macroPath, macros))
+        return 1;
 
     int status = 0;
     std::string out;

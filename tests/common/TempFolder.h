@@ -2,12 +2,16 @@
 // when the fixture goes.
 #pragma once
 
+#include "core/StringX.h"
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TempFolder {
 public:
@@ -35,6 +39,18 @@ public:
         std::ofstream out(file, std::ios::binary);
         out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
         return file.string();
+    }
+
+    // The path of `name` inside the folder, which need not exist yet.
+    StringX file(const char* name) const { return StringX((path_ / name).string()); }
+
+    static std::vector<uint8_t> readBytes(const StringX& path) {
+        std::ifstream in(path.c_str(), std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+    static void writeBytes(const StringX& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
     static std::string read(const std::string& path) {
