@@ -55,8 +55,18 @@ void DirectoryWatcher_Thread::Join() {
 void DirectoryWatcher_Thread::Post(std::unique_ptr<Event> event) {
     {
         std::lock_guard lock(lock_);
-        if (event->type() == Event::AddDir)
+        if (event->type() == Event::AddDir) {
             ++reserved_;
+        } else if (event->type() == Event::RemoveAllDirs) {
+            // Folders still queued would be dropped again at once: drop them
+            // now, so that the room they held is free for the next AddDir
+            // before this thread has caught up.
+            std::erase_if(queue_, [](const std::unique_ptr<Event>& queued) {
+                return queued->type() == Event::AddDir;
+            });
+            reserved_ = 0;
+            ++pendingResets_;
+        }
         queue_.push_back(std::move(event));
     }
     uint64_t one = 1;
@@ -71,7 +81,9 @@ int DirectoryWatcher_Thread::HandleCount() const {
 
 bool DirectoryWatcher_Thread::HasRoom() const {
     std::lock_guard lock(lock_);
-    return std::max(handleCount_, 1) + reserved_ < handleLimit_;
+    // Behind a queued RemoveAllDirs only the wake-up handle stays in use.
+    const int inUse = pendingResets_ > 0 ? 1 : std::max(handleCount_, 1);
+    return inUse + reserved_ < handleLimit_;
 }
 
 int DirectoryWatcher_Thread::RunningThreads() {
@@ -138,6 +150,7 @@ bool DirectoryWatcher_Thread::handleEvents() {
             addDir(static_cast<const Event_AddDir&>(*event).path());
             break;
         case Event::RemoveAllDirs:
+            --pendingResets_;
             removeAllDirs();
             break;
         }

@@ -106,12 +106,13 @@ private:
     const platform::WindowHandle window_;
     const uint32_t messageNumber_;
 
-    mutable std::mutex lock_; // guards queue_, handleCount_ and reserved_
+    mutable std::mutex lock_; // guards queue_, handleCount_, reserved_ and pendingResets_
     mutable std::condition_variable handled_;
     int wakeFd_ = -1;
     std::deque<std::unique_ptr<Event>> queue_;
     int handleCount_ = 0;
-    int reserved_ = 0;
+    int reserved_ = 0;      // AddDir events queued and not yet handled
+    int pendingResets_ = 0; // RemoveAllDirs events queued and not yet handled
     const int handleLimit_ = kHandleLimit;
 
     // Touched by the worker only.
