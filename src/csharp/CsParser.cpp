@@ -362,8 +362,7 @@ bool CsParser::parseQualifiedName(CsQualifiedName& name) {
 void CsParser::parseNamespace(CsSymbolCollection<CsDeclaration>& into) {
     advance(); // "namespace"
     auto ns = std::make_unique<CsNamespaceDeclaration>();
-    ns->attributes = std::move(pendingAttributes_);
-    pendingAttributes_ = {};
+    ns->attributes = takePendingAttributes();
     ns->line = cur().line;
     ns->column = cur().column;
     if (!parseQualifiedName(ns->qualifiedName))

@@ -24,6 +24,7 @@
 #include <deque>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Reporting modes of CsParser.
@@ -179,5 +180,7 @@ private:
     StringX errorText_;
     int mode_;
     CsAttributes pendingAttributes_; // sections read in front of the next declaration
-    int32_t memberColumn_ = 0;       // column of the member being parsed; 0 outside type bodies
+    // Moves the pending sections out to the declaration they belong to.
+    CsAttributes takePendingAttributes() { return std::exchange(pendingAttributes_, {}); }
+    int32_t memberColumn_ = 0; // column of the member being parsed; 0 outside type bodies
 };

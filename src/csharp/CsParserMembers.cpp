@@ -198,8 +198,7 @@ void setName(CsDeclaration& decl, const CsIdentifier& name) {
 } // namespace
 
 void CsParser::parseTypedMember(CsTypeDeclaration& type, uint32_t modifiers, MemberKind kind) {
-    CsAttributes attributes = std::move(pendingAttributes_);
-    pendingAttributes_ = {};
+    CsAttributes attributes = takePendingAttributes();
     CsTypeName memberType;
     parseType(memberType, true);
     switch (kind) {
@@ -385,8 +384,7 @@ void CsParser::parseDestructor(CsTypeDeclaration& type, uint32_t modifiers) {
 
 void CsParser::parseConstant(CsTypeDeclaration& type, uint32_t modifiers) {
     auto decl = std::make_unique<CsConstDeclaration>();
-    decl->attributes = std::move(pendingAttributes_);
-    pendingAttributes_ = {};
+    decl->attributes = takePendingAttributes();
     decl->modifiers = modifiers;
     advance(); // "const"
     parseType(decl->type, true);
@@ -401,8 +399,7 @@ void CsParser::parseConstant(CsTypeDeclaration& type, uint32_t modifiers) {
 
 void CsParser::parseEvent(CsTypeDeclaration& type, uint32_t modifiers) {
     auto decl = std::make_unique<CsEventDeclaration>();
-    decl->attributes = std::move(pendingAttributes_);
-    pendingAttributes_ = {};
+    decl->attributes = takePendingAttributes();
     decl->modifiers = modifiers;
     advance(); // "event"
     parseType(decl->type, true);
@@ -428,8 +425,7 @@ void CsParser::parseEvent(CsTypeDeclaration& type, uint32_t modifiers) {
 
 void CsParser::parseConversionOperator(CsTypeDeclaration& type, uint32_t modifiers) {
     auto decl = std::make_unique<CsConversionOperatorDeclaration>();
-    decl->attributes = std::move(pendingAttributes_);
-    pendingAttributes_ = {};
+    decl->attributes = takePendingAttributes();
     decl->modifiers = modifiers;
     decl->isImplicit = at(CsTok::Implicit);
     decl->line = cur().line;

@@ -176,8 +176,7 @@ void CsParser::skipConstraints() {
 void CsParser::fillDeclaration(CsDeclaration& decl, uint32_t modifiers) {
     decl.modifiers = modifiers;
     decl.isPartial = (modifiers & CsModifier::Partial) != 0;
-    decl.attributes = std::move(pendingAttributes_);
-    pendingAttributes_ = {};
+    decl.attributes = takePendingAttributes();
     decl.line = cur().line;
     decl.column = cur().column;
     if (at(CsTok::Identifier)) {
