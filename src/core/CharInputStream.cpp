@@ -32,6 +32,19 @@ void CharInputStream::compact() {
         valid_ = count + ReadRaw(buffer_.get() + count, BufferSize - count);
 }
 
+size_t CharInputStream::Read(char* destination, size_t maximum) {
+    size_t copied = 0;
+    while (copied < maximum && position_ < valid_) {
+        size_t n = std::min<size_t>(maximum - copied, valid_ - position_);
+        std::memcpy(destination + copied, buffer_.get() + position_, n);
+        copied += n;
+        position_ += static_cast<uint16_t>(n);
+        if (position_ == BufferSize)
+            refill();
+    }
+    return copied;
+}
+
 uint16_t StringXCharInputStream::ReadRaw(char* destination, uint16_t maximum) {
     size_t n = std::min<size_t>(maximum, text_.length() - offset_);
     std::memcpy(destination, text_.data() + offset_, n);

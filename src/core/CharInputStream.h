@@ -64,6 +64,12 @@ public:
         return buffer_[position_ + offset];
     }
 
+    // Copies up to `maximum` bytes from the position on into `destination`
+    // and steps past them, refilling as Advance() would; returns the count,
+    // short only at the end of the source. Readers that take whole blocks
+    // use this rather than a Current()/Advance() call per byte.
+    size_t Read(char* destination, size_t maximum);
+
 protected:
     virtual void Rewind() = 0;
     // Copies up to `maximum` bytes of the source into `destination`; 0 at the end.

@@ -49,15 +49,11 @@ bool LexerCPP::fillBuffer(size_t needed) {
             buffer_ = std::move(bigger);
             capacity_ = grown;
         }
-        try {
-            while (length_ < capacity_) {
-                buffer_[length_] = input_->Current();
-                ++length_;
-                input_->Advance();
-            }
-        } catch (const StreamOverrunException&) {
+        size_t room = capacity_ - length_;
+        size_t got = input_->Read(buffer_.get() + length_, room);
+        length_ += got;
+        if (got < room)
             inputDone_ = true;
-        }
     }
     return length_ - position_ >= needed;
 }
