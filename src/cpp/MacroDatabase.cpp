@@ -21,23 +21,57 @@ void MacroDatabase::add(std::unique_ptr<LocalSymbol_Macro> macro) {
         return;
     macros_.push_back(std::move(macro));
     sorted_ = macros_.size() < 2;
+    index_.clear();
 }
 
 void MacroDatabase::sort() {
     std::stable_sort(macros_.begin(), macros_.end(), lessByName);
     sorted_ = true;
+    buildIndex();
+}
+
+uint32_t MacroDatabase::hashName(std::string_view name) {
+    // FNV-1a: names are short, so a byte loop beats a block hash's setup.
+    uint32_t h = 2166136261u;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+void MacroDatabase::buildIndex() {
+    size_t size = 16;
+    while (size < 2 * macros_.size())
+        size *= 2;
+    index_.assign(size, Slot{});
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < macros_.size(); ++i) {
+        std::string_view name = macroName(*macros_[i]);
+        uint32_t h = hashName(name);
+        size_t s = h & mask;
+        // In sorted order a repeated name follows its first macro, which keeps the slot.
+        while (index_[s].macro != 0 && macroName(*macros_[index_[s].macro - 1]) != name)
+            s = (s + 1) & mask;
+        if (index_[s].macro == 0)
+            index_[s] = {h, static_cast<uint32_t>(i + 1)};
+    }
 }
 
 const LocalSymbol_Macro* MacroDatabase::find(std::string_view name) const {
-    if (!sorted_) {
+    if (index_.empty()) {
         for (const auto& m : macros_)
             if (macroName(*m) == name)
                 return m.get();
         return nullptr;
     }
-    auto it = std::lower_bound(macros_.begin(), macros_.end(), name,
-                               [](const std::unique_ptr<LocalSymbol_Macro>& m, std::string_view n) {
-                                   return macroName(*m) < n;
-                               });
-    return it != macros_.end() && macroName(**it) == name ? it->get() : nullptr;
+    const uint32_t h = hashName(name);
+    const size_t mask = index_.size() - 1;
+    for (size_t s = h & mask; index_[s].macro != 0; s = (s + 1) & mask) {
+        const Slot& slot = index_[s];
+        if (slot.hash == h) {
+            const LocalSymbol_Macro& m = *macros_[slot.macro - 1];
+            if (macroName(m) == name)
+                return &m;
+        }
+    }
+    return nullptr;
 }
