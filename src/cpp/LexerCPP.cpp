@@ -313,8 +313,6 @@ void LexerCPP::appendIdentifierTail(StringX& text) {
 
 bool LexerCPP::tryTwoWordKeyword(TokenCPP& token) {
     std::string_view first = token.text.view();
-    if (first != "ref" && first != "value" && first != "enum" && first != "interface")
-        return false;
     skipWhitespaceAndComments();
     if (!is(peekChar(1), CharClassCPP::IdentifierStart))
         return false;
@@ -346,17 +344,15 @@ TokenCPP* LexerCPP::lexIdentifier(int c, int32_t line, int32_t column, int32_t c
     TokenCPP* token = newToken(line, column, Identifier);
     token->text += static_cast<char>(c);
     appendIdentifierTail(token->text);
-    if (managed_ && tryTwoWordKeyword(*token))
-        return token;
-    // Every keyword and alternative operator is spelled in lower case or
-    // starts with "_"; anything else is a name without a lookup.
+    // Every keyword, alternative operator and first word of a two-word
+    // keyword is spelled in lower case or starts with "_"; anything else is a
+    // name without a lookup.
     if ((c >= 'a' && c <= 'z') || c == '_') {
-        std::string_view word = token->text.view();
-        int32_t kind = managed_ ? findExtendedKeyword(word) : findStandardKeyword(word);
-        if (kind < 0)
-            kind = findAlternativeOperator(word);
-        if (kind >= 0) {
-            token->kind = kind;
+        WordClassCPP word = classifyWordCPP(token->text.view(), managed_);
+        if (word.startsTwoWord && tryTwoWordKeyword(*token))
+            return token;
+        if (word.kind >= 0) {
+            token->kind = word.kind;
             return token;
         }
     }

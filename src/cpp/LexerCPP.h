@@ -139,6 +139,7 @@ private:
     TokenCPP* lexCharLiteral(int32_t line, int32_t column);
     TokenCPP* lexStringLiteral(int32_t line, int32_t column);
     void appendIdentifierTail(StringX& text);
+    // After a first word of a two-word keyword ("ref", ...): takes the second.
     bool tryTwoWordKeyword(TokenCPP& token);
 
     // LexerCPPDirectives.cpp
