@@ -3,6 +3,7 @@
 #include "cpp/MacroSymbolAccess.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -31,11 +32,21 @@ void MacroDatabase::sort() {
 }
 
 uint32_t MacroDatabase::hashName(std::string_view name) {
-    // FNV-1a: names are short, so a byte loop beats a block hash's setup.
-    uint32_t h = 2166136261u;
-    for (char c : name)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
+    // Every identifier of every file is hashed, so the hash reads a fixed
+    // number of bytes: the first and last four and the length. Names alike
+    // at both ends share a hash and are told apart by the comparison.
+    const size_t n = name.size();
+    uint64_t key = n;
+    if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, name.data(), 4);
+        std::memcpy(&tail, name.data() + n - 4, 4);
+        key ^= (static_cast<uint64_t>(head) << 32 | tail) * 0xFF51AFD7ED558CCDull;
+    } else {
+        for (char c : name)
+            key = key << 8 | static_cast<unsigned char>(c);
+    }
+    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 32);
 }
 
 void MacroDatabase::buildIndex() {
