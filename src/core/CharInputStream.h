@@ -20,7 +20,6 @@
 #include "core/StringX.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -105,7 +104,7 @@ public:
     explicit FileCharInputStream(const StringX& path);
     ~FileCharInputStream() override;
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
     // The path as given to the constructor.
     const StringX& GetPath() const { return path_; }
 
@@ -115,5 +114,6 @@ protected:
 
 private:
     StringX path_;
-    FILE* file_ = nullptr;
+    int fd_ = -1;
+    bool atStart_ = true; // nothing read since opening or the last Rewind()
 };
