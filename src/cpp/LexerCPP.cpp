@@ -159,21 +159,10 @@ bool LexerCPP::atEndOfBase() {
 }
 
 void LexerCPP::skipPlainRun(bool stopAtStar) {
-    if (!expansions_.empty())
-        return;
-    // Only characters that are neither a line feed nor a backslash are
-    // skipped here, so the column simply grows by the run's length.
-    size_t p = position_;
-    const char* b = buffer_.get();
-    if (stopAtStar) {
-        while (p < length_ && b[p] != '\n' && b[p] != '\\' && b[p] != '*')
-            ++p;
-    } else {
-        while (p < length_ && b[p] != '\n' && b[p] != '\\')
-            ++p;
-    }
-    column_ += static_cast<int32_t>(p - position_);
-    position_ = p;
+    if (stopAtStar)
+        takeBufferedRun([](char c) { return c != '\n' && c != '\\' && c != '*'; });
+    else
+        takeBufferedRun([](char c) { return c != '\n' && c != '\\'; });
 }
 
 bool LexerCPP::skipWhitespaceAndComments() {
@@ -240,17 +229,6 @@ bool LexerCPP::skipWhitespaceAndComments() {
 // ---------------------------------------------------------------------------
 // Tokens
 
-TokenCPP* LexerCPP::newToken(int32_t line, int32_t column, int32_t kind) {
-    if (nextFree_ == tokens_.size())
-        tokens_.push_back(std::make_unique<TokenCPP>());
-    TokenCPP* token = tokens_[nextFree_++].get();
-    token->line = line;
-    token->column = column;
-    token->kind = kind;
-    token->text.clear();
-    return token;
-}
-
 TokenCPP* LexerCPP::nextToken() {
     for (;;) {
         if (expansions_.empty())
@@ -265,11 +243,14 @@ TokenCPP* LexerCPP::nextToken() {
         int32_t line = line_;
         int32_t column = column_;
         int32_t context = expansions_.empty() ? -1 : expansions_.back().hide;
+        if (is(peekChar(1), CharClassCPP::IdentifierStart)) {
+            if (TokenCPP* token = lexIdentifier(line, column, context))
+                return token;
+            continue; // a macro, expanded
+        }
         int c = readChar();
         TokenCPP* token = nullptr;
-        if (is(c, CharClassCPP::IdentifierStart))
-            token = lexIdentifier(c, line, column, context);
-        else if (is(c, CharClassCPP::Digit) || (c == '.' && is(peekChar(1), CharClassCPP::Digit)))
+        if (is(c, CharClassCPP::Digit) || (c == '.' && is(peekChar(1), CharClassCPP::Digit)))
             token = lexNumber(c, line, column);
         else if (is(c, CharClassCPP::OperatorStart))
             token = lexOperator(c, line, column);
@@ -291,16 +272,10 @@ TokenCPP* LexerCPP::nextToken() {
 void LexerCPP::appendIdentifierTail(StringX& text) {
     for (;;) {
         if (expansions_.empty()) {
-            size_t p = position_;
-            while (p < length_ &&
-                   is(static_cast<unsigned char>(buffer_[p]), CharClassCPP::IdentifierPart))
-                ++p;
-            if (p != position_) {
-                text.append(buffer_.get() + position_, p - position_);
-                column_ += static_cast<int32_t>(p - position_);
-                position_ = p;
-            }
-            if (p < length_ && buffer_[p] != '\\')
+            text += takeBufferedRun([](char c) {
+                return is(static_cast<unsigned char>(c), CharClassCPP::IdentifierPart);
+            });
+            if (position_ < length_ && buffer_[position_] != '\\')
                 return; // stopped at a character that is certainly not part of the name
         }
         int c = peekChar(1);
@@ -340,10 +315,11 @@ bool LexerCPP::tryTwoWordKeyword(TokenCPP& token) {
     return true;
 }
 
-TokenCPP* LexerCPP::lexIdentifier(int c, int32_t line, int32_t column, int32_t context) {
+TokenCPP* LexerCPP::lexIdentifier(int32_t line, int32_t column, int32_t context) {
     TokenCPP* token = newToken(line, column, Identifier);
-    token->text += static_cast<char>(c);
+    // The first character is a letter, "_" or "$", so the tail's rule takes it too.
     appendIdentifierTail(token->text);
+    const char c = token->text[0];
     // Every keyword, alternative operator and first word of a two-word
     // keyword is spelled in lower case or starts with "_"; anything else is a
     // name without a lookup.
