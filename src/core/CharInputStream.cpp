@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-CharInputStream::CharInputStream() : buffer_(std::make_unique<char[]>(BufferSize)) {}
+// Only bytes a read has filled are ever looked at: clearing the block would
+// cost more than reading a typical source file.
+CharInputStream::CharInputStream() : buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
 
 CharInputStream::~CharInputStream() = default;
 

@@ -347,6 +347,11 @@ TokenCPP* LexerCPP::lexNumber(int c, int32_t line, int32_t column) {
     TokenCPP* token = newToken(line, column, Number);
     token->text += static_cast<char>(c);
     for (;;) {
+        // Runs without an exponent at once; an "e" may take a sign after it.
+        token->text += takeBufferedRun([](char ch) {
+            return is(static_cast<unsigned char>(ch), CharClassCPP::NumberPart) && ch != 'e' &&
+                   ch != 'E';
+        });
         int d = peekChar(1);
         if (!is(d, CharClassCPP::NumberPart))
             return token;
@@ -363,15 +368,17 @@ TokenCPP* LexerCPP::lexNumber(int c, int32_t line, int32_t column) {
 }
 
 TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
-    TokenCPP* token = newToken(line, column, String);
-    StringX& text = token->text;
-    text += static_cast<char>(c);
-    // Takes the next character when it is `want`.
-    auto take = [&](char want) {
+    // The spelling has at most four characters ("%:%:"): it is built here
+    // and stored in the token once, not a character at a time.
+    char spelled[4] = {static_cast<char>(c)};
+    size_t length = 1;
+    // Takes the next character when it is `want`; inlined, as it runs for
+    // most operator tokens.
+    auto take = [&](char want) __attribute__((always_inline)) {
         if (peekChar(1) != static_cast<unsigned char>(want))
             return false;
         readChar();
-        text += want;
+        spelled[length++] = want;
         return true;
     };
     int32_t kind = String;
@@ -472,7 +479,8 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
                 // "%:%" and whatever follows is the digraph of "##".
                 readChar();
                 readChar();
-                text.assign("%:%:");
+                std::memcpy(spelled, "%:%:", 4);
+                length = 4;
                 kind = HashHash;
             }
         } else
@@ -485,7 +493,8 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
             readChar();
             if (peekChar(1) == '.')
                 readChar();
-            text.assign("...");
+            std::memcpy(spelled, "...", 3);
+            length = 3;
             kind = Ellipsis;
         } else
             kind = Dot;
@@ -493,7 +502,8 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
     default:
         break;
     }
-    token->kind = kind;
+    TokenCPP* token = newToken(line, column, kind);
+    token->text.assign(std::string_view(spelled, length));
     return token;
 }
 
