@@ -168,16 +168,22 @@ void LexerCPP::skipPlainRun(bool stopAtStar) {
 bool LexerCPP::skipWhitespaceAndComments() {
     bool skipped = false;
     for (;;) {
-        // Plain blanks straight from the buffer, the common case.
+        // Plain blanks straight from the buffer, the common case. Locals,
+        // because every store to a member through `this` could change the
+        // characters the loop reads, as far as the compiler knows.
         if (expansions_.empty()) {
+            const char* b = buffer_.get();
+            const size_t end = length_;
             size_t p = position_;
-            while (p < length_) {
-                char c = buffer_[p];
+            int32_t line = line_;
+            int32_t column = column_;
+            while (p < end) {
+                char c = b[p];
                 if (c == ' ' || c == '\t' || c == '\r') {
-                    ++column_;
+                    ++column;
                 } else if (c == '\n') {
-                    ++line_;
-                    column_ = 1;
+                    ++line;
+                    column = 1;
                 } else {
                     break;
                 }
@@ -186,6 +192,8 @@ bool LexerCPP::skipWhitespaceAndComments() {
             if (p != position_) {
                 skipped = true;
                 position_ = p;
+                line_ = line;
+                column_ = column;
             }
         }
         int c = peekChar(1);
@@ -228,6 +236,11 @@ bool LexerCPP::skipWhitespaceAndComments() {
 
 // ---------------------------------------------------------------------------
 // Tokens
+
+TokenCPP* LexerCPP::addToken() {
+    tokens_.push_back(std::make_unique<TokenCPP>());
+    return tokens_.back().get();
+}
 
 TokenCPP* LexerCPP::nextToken() {
     for (;;) {

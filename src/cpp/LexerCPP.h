@@ -148,15 +148,17 @@ private:
     void skipPlainRun(bool stopAtStar);
 
     TokenCPP* newToken(int32_t line, int32_t column, int32_t kind) {
-        if (nextFree_ == tokens_.size())
-            tokens_.push_back(std::make_unique<TokenCPP>());
-        TokenCPP* token = tokens_[nextFree_++].get();
+        TokenCPP* token = nextFree_ < tokens_.size() ? tokens_[nextFree_].get() : addToken();
+        ++nextFree_;
         token->line = line;
         token->column = column;
         token->kind = kind;
         token->text.clear();
         return token;
     }
+    // Creates the token object nextToken() hands out next; kept out of line
+    // so that newToken(), run for every token, stays small enough to inline.
+    [[gnu::noinline]] TokenCPP* addToken();
     void dropLastToken() { --nextFree_; }
 
     // Starts at the name's first character, not yet read.

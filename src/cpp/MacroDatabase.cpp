@@ -20,6 +20,8 @@ MacroDatabase::~MacroDatabase() = default;
 void MacroDatabase::add(std::unique_ptr<LocalSymbol_Macro> macro) {
     if (!macro)
         return;
+    std::string_view name = macroName(*macro);
+    lengthsByFirstByte_[firstByte(name)] |= lengthBit(name.size());
     macros_.push_back(std::move(macro));
     sorted_ = macros_.size() < 2;
     index_.clear();
@@ -67,7 +69,7 @@ void MacroDatabase::buildIndex() {
     }
 }
 
-const LocalSymbol_Macro* MacroDatabase::find(std::string_view name) const {
+const LocalSymbol_Macro* MacroDatabase::findListed(std::string_view name) const {
     if (index_.empty()) {
         for (const auto& m : macros_)
             if (macroName(*m) == name)

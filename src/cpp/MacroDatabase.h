@@ -35,7 +35,9 @@ public:
     // The macro named `name`, or nullptr. Without sort() since the last add()
     // this falls back to a linear search, so a forgotten sort() costs speed,
     // not answers.
-    const LocalSymbol_Macro* find(std::string_view name) const;
+    const LocalSymbol_Macro* find(std::string_view name) const {
+        return mayHold(name) ? findListed(name) : nullptr;
+    }
 
     size_t size() const { return macros_.size(); }
     bool empty() const { return macros_.empty(); }
@@ -48,10 +50,22 @@ private:
         uint32_t hash = 0;
         uint32_t macro = 0;
     };
+    // Nearly every name the lexer asks about is no macro. A bit per first
+    // byte and length (lengths from 31 share the last bit) rules most of them
+    // out without hashing; bits are only ever set, so this holds sorted or not.
+    static uint32_t lengthBit(size_t length) { return 1u << (length < 31 ? length : 31); }
+    static unsigned char firstByte(std::string_view name) {
+        return name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+    }
+    bool mayHold(std::string_view name) const {
+        return (lengthsByFirstByte_[firstByte(name)] & lengthBit(name.size())) != 0;
+    }
+    const LocalSymbol_Macro* findListed(std::string_view name) const;
     static uint32_t hashName(std::string_view name);
     void buildIndex();
 
     bool sorted_ = true;
     std::vector<std::unique_ptr<LocalSymbol_Macro>> macros_; // by name once sorted_
     std::vector<Slot> index_; // size a power of two, at most half full; empty unless built
+    uint32_t lengthsByFirstByte_[256] = {};
 };
