@@ -8,8 +8,11 @@
 //   s.advance(); s.advance();      // read on
 //   s.rewindToBookmark();          // current() is the first object again
 //
-// Objects come from readObject(restart); a subclass passes restart on to its
-// source, which may then reuse the storage of objects handed out before.
+// Objects come from Source::readObject(restart), Source being the class that
+// derives from this one; it passes restart on to its source, which may then
+// reuse the storage of objects handed out before. The call is bound at
+// compile time rather than through a virtual function: the parser moves on
+// by one object for every token of every file.
 // restart is true only when no bookmark is set and the cursor moves past the
 // last object read, so an object stays valid until the cursor leaves it while
 // no bookmark is set, and the objects after a bookmark stay valid until the
@@ -24,10 +27,8 @@
 #include <cstddef>
 #include <vector>
 
-template <class T> class CachedObjectStream {
+template <class T, class Source> class CachedObjectStream {
 public:
-    virtual ~CachedObjectStream() = default;
-
     // Makes the first object current: the first one cached, else a new one.
     void prime() {
         if (!cache_.empty()) {
@@ -83,12 +84,14 @@ public:
     }
 
 protected:
-    // The next object, or nullptr when there is none. `restart` allows the
-    // source to reuse storage of objects handed out before (see above).
-    virtual T* readObject(bool restart) = 0;
+    ~CachedObjectStream() = default;
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    // The next object, or nullptr when there is none. `restart` allows the
+    // source to reuse storage of objects handed out before (see above).
+    T* readObject(bool restart) { return static_cast<Source*>(this)->readObject(restart); }
 
     void append(T* object) {
         if (!object) {

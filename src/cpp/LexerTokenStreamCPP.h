@@ -12,20 +12,31 @@
 
 #include "cpp/CachedObjectStream.h"
 #include "cpp/LexerCPP.h"
+#include "cpp/LexerExceptionEOF.h"
 #include "cpp/TokenCPP.h"
 
 #include <memory>
 
-class LexerTokenStreamCPP : public CachedObjectStream<TokenCPP> {
+class LexerTokenStreamCPP final : public CachedObjectStream<TokenCPP, LexerTokenStreamCPP> {
 public:
     explicit LexerTokenStreamCPP(std::unique_ptr<LexerCPP> lexer);
-    ~LexerTokenStreamCPP() override;
+    ~LexerTokenStreamCPP();
 
     LexerCPP& lexer() { return *lexer_; }
 
-protected:
-    TokenCPP* readObject(bool restart) override;
-
 private:
+    friend class CachedObjectStream<TokenCPP, LexerTokenStreamCPP>;
+
+    // The next token from the lexer; nullptr after the EndOfFile token.
+    TokenCPP* readObject(bool restart) {
+        if (restart)
+            lexer_->restartTokenFactory();
+        try {
+            return lexer_->nextToken();
+        } catch (const LexerExceptionEOF&) {
+            return nullptr;
+        }
+    }
+
     std::unique_ptr<LexerCPP> lexer_;
 };
