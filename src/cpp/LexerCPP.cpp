@@ -1,6 +1,7 @@
 #include "cpp/LexerCPP.h"
 
 #include "core/StreamException.h"
+#include "cpp/ByteScan.h"
 #include "cpp/CharClassCPP.h"
 #include "cpp/KeywordTablesCPP.h"
 #include "cpp/LexerExceptionEOF.h"
@@ -159,10 +160,13 @@ bool LexerCPP::atEndOfBase() {
 }
 
 void LexerCPP::skipPlainRun(bool stopAtStar) {
-    if (stopAtStar)
-        takeBufferedRun([](char c) { return c != '\n' && c != '\\' && c != '*'; });
-    else
-        takeBufferedRun([](char c) { return c != '\n' && c != '\\'; });
+    if (!expansions_.empty())
+        return;
+    const char* from = buffer_.get() + position_;
+    const char* to =
+        ByteScan::findFirstOf(from, buffer_.get() + length_, '\n', '\\', stopAtStar ? '*' : '\n');
+    column_ += static_cast<int32_t>(to - from);
+    position_ += static_cast<size_t>(to - from);
 }
 
 bool LexerCPP::skipWhitespaceAndComments() {
@@ -184,6 +188,10 @@ bool LexerCPP::skipWhitespaceAndComments() {
                 } else if (c == '\n') {
                     ++line;
                     column = 1;
+                    // Indentation: whole words of blanks at once.
+                    size_t indent = ByteScan::skipWordsOf(b + p + 1, b + end, ' ') - (b + p + 1);
+                    p += indent;
+                    column += static_cast<int32_t>(indent);
                 } else {
                     break;
                 }

@@ -143,8 +143,8 @@ private:
         position_ = p;
         return run;
     }
-    // Skips up to a line feed, a backslash, a "*" when `stopAtStar`, or the
-    // buffer's end.
+    // Skips buffered characters up to a line feed, a backslash, a "*" when
+    // `stopAtStar`, or the buffer's end; nothing while an expansion is pending.
     void skipPlainRun(bool stopAtStar);
 
     TokenCPP* newToken(int32_t line, int32_t column, int32_t kind) {
