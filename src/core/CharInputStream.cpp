@@ -73,6 +73,9 @@ FileCharInputStream::FileCharInputStream(const StringX& path) : path_(path) {
         ::close(fd_);
         fd_ = -1;
     }
+    // Some regular files (those of /proc) report no size and still have content.
+    if (fd_ >= 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        size_ = static_cast<int64_t>(status.st_size);
 }
 
 FileCharInputStream::~FileCharInputStream() {
@@ -81,17 +84,18 @@ FileCharInputStream::~FileCharInputStream() {
 }
 
 void FileCharInputStream::Rewind() {
-    if (fd_ >= 0 && !atStart_)
+    if (fd_ >= 0 && offset_ != 0)
         ::lseek(fd_, 0, SEEK_SET);
-    atStart_ = true;
+    offset_ = 0;
 }
 
 uint16_t FileCharInputStream::ReadRaw(char* destination, uint16_t maximum) {
     if (fd_ < 0)
         return 0;
-    atStart_ = false;
     size_t total = 0;
-    while (total < maximum) {
+    // Once the size the file had when opened is read, the end is taken as
+    // reached: this spares the read that would only confirm it.
+    while (total < maximum && (size_ < 0 || offset_ < size_)) {
         ssize_t n = ::read(fd_, destination + total, maximum - total);
         if (n == 0)
             break;
@@ -102,6 +106,7 @@ uint16_t FileCharInputStream::ReadRaw(char* destination, uint16_t maximum) {
             return 0;
         }
         total += static_cast<size_t>(n);
+        offset_ += n;
     }
     return static_cast<uint16_t>(total);
 }

@@ -100,7 +100,7 @@ class FileCharInputStream : public CharInputStream {
 public:
     // Opens `path` at once; a path that names nothing as written is looked up
     // again with its components matched ignoring case. An unopened stream
-    // reads as empty.
+    // reads as empty. A regular file reads as far as its size when opened.
     explicit FileCharInputStream(const StringX& path);
     ~FileCharInputStream() override;
 
@@ -115,5 +115,6 @@ protected:
 private:
     StringX path_;
     int fd_ = -1;
-    bool atStart_ = true; // nothing read since opening or the last Rewind()
+    int64_t size_ = -1;  // of a regular file when opened; -1 when unknown
+    int64_t offset_ = 0; // bytes read since opening or the last Rewind()
 };

@@ -149,6 +149,18 @@ TEST(FileCharInputStream, ReadsAFileLargerThanTheBufferAcrossRefills) {
     EXPECT_THROW(in.Peek(1), StreamOverrunException);
 }
 
+TEST(FileCharInputStream, ReadsFilesOfSizesAroundTheBufferBoundaryWhole) {
+    TempFolder temp;
+    const size_t block = CharInputStream::BufferSize;
+    for (size_t size : {size_t(0), size_t(1), block - 1, block, block + 1, 2 * block}) {
+        const std::string text = pattern(size);
+        FileCharInputStream in(temp.write("f" + std::to_string(size) + ".h", text));
+        ASSERT_TRUE(in.isOpen()) << size;
+        EXPECT_EQ(readAll(in), text) << size;
+        EXPECT_EQ(readAll(in), text) << size; // again after the rewind of Start()
+    }
+}
+
 TEST(FileCharInputStream, MissingFileOrFolderReadsAsEmpty) {
     TempFolder temp;
     for (const std::string& path : {temp.folder() + "none.cpp", temp.folder()}) {
