@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +121,24 @@ public:
     void clear() {
         entries_.clear();
         std::vector<Pending>().swap(pending_);
+    }
+
+    // Merges `sorted`, already in key order, with the entries; an existing
+    // entry goes before an equal new one.
+    template <class KeyOf> void mergeSorted(std::vector<Entry>&& sorted, KeyOf&& keyOf) {
+        if (sorted.empty())
+            return;
+        if (entries_.empty()) {
+            entries_ = std::move(sorted);
+            return;
+        }
+        std::vector<Entry> merged;
+        reserveFor(merged, entries_.size() + sorted.size());
+        std::merge(entries_.begin(), entries_.end(), sorted.begin(), sorted.end(),
+                   std::back_inserter(merged), [&keyOf](const Entry& a, const Entry& b) {
+                       return compareKeys(keyOf(a), keyOf(b)) < 0;
+                   });
+        entries_.swap(merged);
     }
 
     // Replaces the content with entries already in key order.

@@ -3,8 +3,9 @@
 //
 // A framed buffer holds length-prefixed records written through a
 // SymbolTableWriteStream and counts them; an unframed one holds raw entries.
-// Growth is in fixed steps (growBy) rather than doubling, because thousands
-// of idle files each keep one table and are trimmed after every rebuild:
+// Growth is by at least growBy and at least half the capacity, so a large
+// table is not copied over and over while it is written; thousands of idle
+// files each keep one table, so a table is trimmed after every rebuild:
 //
 //   SymbolBuffer table(true, 10240, 10240);
 //   table.writeAt("abc", 0, 3);     // size 3, capacity 10240
@@ -52,7 +53,8 @@ private:
     void growFor(uint64_t end, uint32_t length);
 
     bool framed_;
-    std::unique_ptr<uint8_t[]> data_; // capacity_ bytes, the first size_ in use
+    std::unique_ptr<uint8_t[]> data_; // capacity_ bytes (null until the first write),
+                                      // the first size_ in use
     uint32_t size_ = 0;
     uint32_t capacity_ = 0;
     uint32_t growBy_;
