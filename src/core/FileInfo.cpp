@@ -26,6 +26,9 @@ bool isSlash(char c) {
 bool statResolved(std::string_view path, struct stat& status) {
     if (path.empty())
         return false;
+    // The path as written nearly always exists: one stat, no resolving.
+    if (std::string written(path); ::stat(written.c_str(), &status) == 0)
+        return true;
     StringX resolved = ResolveExistingPath(path);
     return !resolved.empty() && ::stat(resolved.c_str(), &status) == 0;
 }

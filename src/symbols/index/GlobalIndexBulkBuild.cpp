@@ -6,6 +6,8 @@
 #include "symbols/index/SymbolIndexSet.h"
 #include "symbols/model/LocalSymbol.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -22,6 +24,50 @@ template <class Key> void countingSort(std::vector<uint32_t>& order, uint32_t ke
         sorted[start[key(i)]++] = i;
     order.swap(sorted);
 }
+
+// Sorted entries, each with the pages that take it (one bit per page).
+template <class Entry> class Tagged {
+public:
+    void reserve(size_t n) {
+        entries_.reserve(n);
+        pages_.reserve(n);
+    }
+    void resize(size_t n) {
+        entries_.resize(n);
+        pages_.resize(n);
+    }
+    void add(const Entry& entry, uint32_t pages) {
+        entries_.push_back(entry);
+        pages_.push_back(pages);
+        count(pages);
+    }
+    void set(size_t i, const Entry& entry, uint32_t pages) {
+        entries_[i] = entry;
+        pages_[i] = pages;
+        count(pages);
+    }
+    // The entries page `bit` takes, in order.
+    std::vector<Entry> take(unsigned bit) const {
+        if (counts_[bit] == entries_.size())
+            return entries_;
+        std::vector<Entry> out;
+        out.reserve(counts_[bit]);
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (pages_[i] & (1u << bit))
+                out.push_back(entries_[i]);
+        return out;
+    }
+
+private:
+    void count(uint32_t pages) {
+        for (; pages; pages &= pages - 1)
+            ++counts_[size_t(__builtin_ctz(pages))];
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> pages_;
+    std::array<size_t, 32> counts_{};
+};
 
 } // namespace
 
@@ -64,12 +110,12 @@ void GlobalIndexBulkBuild::learnWords(uint32_t name) {
     if (nameWords_[name].known)
         return;
     // Interning a tail may move the text table's bytes: split a copy.
-    const std::string text(texts_.text(name));
+    name_.assign(texts_.text(name));
+    const std::string_view text = name_;
     GlobalIndexSubstringFilter_SmartSubStrings::split(text, positions_);
     const uint32_t first = static_cast<uint32_t>(wordTails_.size());
     for (int p : positions_) {
-        const uint32_t tail =
-            p == 0 ? name : texts_.intern(std::string_view(text).substr(size_t(p)));
+        const uint32_t tail = p == 0 ? name : texts_.intern(text.substr(size_t(p)));
         wordTails_.push_back({tail, static_cast<uint8_t>(p)});
     }
     nameWords_[name] = {first, static_cast<uint32_t>(wordTails_.size() - first), true};
@@ -93,23 +139,36 @@ std::vector<uint32_t> GlobalIndexBulkBuild::sortedByScopeAndKind(const std::vect
     return order;
 }
 
+uint32_t GlobalIndexBulkBuild::pagesOf(const Item& item, size_t setCount) {
+    uint32_t pages = 0;
+    for (size_t s = 0; s < setCount; ++s) {
+        if (!(item.sets & (1u << s)))
+            continue;
+        for (unsigned p = 0; p < kPagesPerSet; ++p)
+            if (item.bits & kPageNeeds[p])
+                pages |= 1u << (s * kPagesPerSet + p);
+    }
+    return pages;
+}
+
 void GlobalIndexBulkBuild::build(std::span<SymbolIndexSet* const> sets,
                                  const SymbolTableLookup& files) {
     if (items_.empty())
         return;
+    const size_t setCount = std::min<size_t>(sets.size(), kMaxSets);
     uint32_t rankCount = 0;
     const std::vector<uint32_t> rank = texts_.ranks(rankCount);
     const std::vector<uint32_t> byScope = sortedByScopeAndKind(rank, rankCount);
 
     std::vector<uint32_t> byName = byScope;
     countingSort(byName, rankCount, [&](uint32_t i) { return rank[items_[i].name]; });
+    Tagged<GlobalIndexEntry> names;
+    names.reserve(byName.size());
+    for (uint32_t i : byName)
+        names.add({items_[i].fileId, items_[i].recordOffset}, pagesOf(items_[i], setCount));
 
     // Word entries: every word start of every item, by the rank of the name
     // from that start on; the same stable pass over the scope order.
-    struct Word {
-        uint32_t item;
-        uint8_t offset;
-    };
     std::vector<uint32_t> start(size_t(rankCount) + 1, 0);
     for (uint32_t i : byScope) {
         const NameWords& w = nameWords_[items_[i].name];
@@ -118,33 +177,24 @@ void GlobalIndexBulkBuild::build(std::span<SymbolIndexSet* const> sets,
     }
     for (size_t k = 1; k < start.size(); ++k)
         start[k] += start[k - 1];
-    std::vector<Word> words(start.back());
+    Tagged<GlobalIndexWordEntry> words;
+    words.resize(start.back());
     for (uint32_t i : byScope) {
-        const NameWords& w = nameWords_[items_[i].name];
+        const Item& item = items_[i];
+        const uint32_t pages = pagesOf(item, setCount);
+        const NameWords& w = nameWords_[item.name];
         for (uint32_t t = w.first; t < w.first + w.count; ++t)
-            words[start[rank[wordTails_[t].text]]++] = {i, wordTails_[t].offset};
+            words.set(start[rank[wordTails_[t].text]]++,
+                      {item.fileId, item.recordOffset, wordTails_[t].offset}, pages);
     }
 
-    for (size_t s = 0; s < sets.size() && s < kMaxSets; ++s) {
-        const unsigned setBit = 1u << s;
-        auto fill = [&](GlobalIndexDatabase& index, unsigned needed) {
-            auto takes = [&](const Item& item) {
-                return (item.sets & setBit) && (item.bits & needed) == needed;
-            };
-            std::vector<GlobalIndexEntry> names;
-            for (uint32_t i : byName)
-                if (takes(items_[i]))
-                    names.push_back({items_[i].fileId, items_[i].recordOffset});
-            std::vector<GlobalIndexWordEntry> wordEntries;
-            for (const Word& w : words)
-                if (takes(items_[w.item]))
-                    wordEntries.push_back(
-                        {items_[w.item].fileId, items_[w.item].recordOffset, w.offset});
-            index.mergeSorted(std::move(names), std::move(wordEntries), files);
-        };
-        fill(sets[s]->allSymbols, SymbolIndexSet::Indexed);
-        fill(sets[s]->types, SymbolIndexSet::Type);
-        fill(sets[s]->topLevelTypes, SymbolIndexSet::TopLevelType);
+    for (size_t s = 0; s < setCount; ++s) {
+        GlobalIndexDatabase* pages[kPagesPerSet] = {&sets[s]->allSymbols, &sets[s]->types,
+                                                    &sets[s]->topLevelTypes};
+        for (unsigned p = 0; p < kPagesPerSet; ++p) {
+            const unsigned bit = unsigned(s) * kPagesPerSet + p;
+            pages[p]->mergeSorted(names.take(bit), words.take(bit), files);
+        }
     }
 
     items_.clear();

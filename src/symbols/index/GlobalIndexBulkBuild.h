@@ -19,18 +19,22 @@
 #pragma once
 
 #include "symbols/index/IndexTextTable.h"
+#include "symbols/index/SymbolIndexSet.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class LocalSymbol;
-class SymbolIndexSet;
 class SymbolTableLookup;
 
 class GlobalIndexBulkBuild {
 public:
+    // Page bits: allSymbols, types and topLevelTypes of each set, for at
+    // most kMaxSets sets in 32 bits.
+    static constexpr unsigned kPagesPerSet = 3;
     static constexpr unsigned kMaxSets = 8;
 
     // Queues a stored symbol of `fileId` for the sets whose bit is in
@@ -69,6 +73,10 @@ private:
         uint8_t offset;
     };
 
+    static constexpr unsigned kPageNeeds[kPagesPerSet] = {
+        SymbolIndexSet::Indexed, SymbolIndexSet::Type, SymbolIndexSet::TopLevelType};
+
+    static uint32_t pagesOf(const Item& item, size_t setCount);
     void learnWords(uint32_t name);
     uint32_t internScope(std::string_view scope);
     std::vector<uint32_t> sortedByScopeAndKind(const std::vector<uint32_t>& rank,
@@ -79,6 +87,7 @@ private:
     std::vector<NameWords> nameWords_; // by text number
     std::vector<WordTail> wordTails_;
     std::vector<int> positions_;    // scratch
+    std::string name_;              // scratch: the name being split
     std::vector<bool> queuedFiles_; // by file id: some item of the file is queued
     uint32_t lastScope_ = UINT32_MAX;
 };
