@@ -1,5 +1,6 @@
 #include "symbols/model/SymbolBuffer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <limits>
@@ -64,6 +65,19 @@ void SymbolBuffer::shrinkTo(uint32_t n) {
     }
     data_ = std::move(data);
     capacity_ = n;
+}
+
+void SymbolBuffer::reserveForRead(uint32_t needed, uint32_t total) {
+    if (data_ && needed <= capacity_)
+        return;
+    // One allocation for a table read in one chunk; doubling otherwise.
+    uint64_t capacity = std::max<uint64_t>(needed, uint64_t(capacity_) * 2);
+    capacity = std::min<uint64_t>(capacity, total);
+    auto data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    if (size_ > 0)
+        std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = static_cast<uint32_t>(capacity);
 }
 
 void SymbolBuffer::assign(const void* bytes, uint32_t length, uint32_t recordCount) {

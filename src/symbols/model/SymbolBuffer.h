@@ -31,6 +31,22 @@ public:
     void patch16At(uint32_t position, uint16_t value);
     // Reallocates to exactly n bytes of capacity; size() is cut to n if larger.
     void shrinkTo(uint32_t n);
+    // Replaces the content with `length` bytes that `read(into, n)` supplies
+    // in chunks (it throws on a short read). The array grows with the bytes
+    // actually read, so a length from a damaged file costs no more memory
+    // than the file holds.
+    template <class Read> void readFrom(uint32_t length, uint32_t recordCount, Read&& read) {
+        size_ = 0;
+        recordCount_ = 0;
+        for (uint32_t done = 0; done < length;) {
+            const uint32_t n = length - done < kReadChunk ? length - done : kReadChunk;
+            reserveForRead(done + n, length);
+            read(data_.get() + done, n);
+            done += n;
+            size_ = done;
+        }
+        recordCount_ = recordCount;
+    }
     // Replaces the whole content with `length` bytes (used when loading).
     void assign(const void* bytes, uint32_t length, uint32_t recordCount);
 
@@ -50,6 +66,10 @@ public:
     void setGrowBy(uint32_t n) { growBy_ = n; }
 
 private:
+    static constexpr uint32_t kReadChunk = 1 << 20;
+    // Room for `needed` bytes, keeping size_ of them, growing toward `total`.
+    void reserveForRead(uint32_t needed, uint32_t total);
+
     void growFor(uint64_t end, uint32_t length);
 
     bool framed_;
