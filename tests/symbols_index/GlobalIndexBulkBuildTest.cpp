@@ -110,6 +110,24 @@ TEST(GlobalIndexBulkBuild, AFileDroppedDuringTheLoadLeavesNoEntries) {
     EXPECT_EQ(dumpAll(f.db).find("?"), std::string::npos);
 }
 
+TEST(GlobalIndexBulkBuild, PagesThatTakeTheSameEntriesShareThemUntilOneChanges) {
+    DatabaseFixture f({});
+    f.db.beginBulkUpdate();
+    f.add(kFiles[0].path, kFiles[0].text);
+    f.add(kFiles[1].path, kFiles[1].text);
+    f.db.endBulkUpdate();
+    const GlobalIndexPage& all = f.db.indexes().allSymbols.page();
+    const GlobalIndexPage& workspace = f.db.workspaceView().indexes().allSymbols.page();
+    EXPECT_EQ(&all.words().entries(), &workspace.words().entries());
+    const size_t shared = f.db.indexMemoryBytes();
+
+    f.edit("/p/more.cs", "class Other {}");
+    EXPECT_NE(&all.words().entries(), &workspace.words().entries());
+    EXPECT_EQ(dump(f.db.indexes(), f.db), dump(f.db.workspaceView().indexes(), f.db));
+    EXPECT_NE(dump(all, f.db).find("Other"), std::string::npos);
+    EXPECT_GT(f.db.indexMemoryBytes(), shared); // two copies now
+}
+
 TEST(IndexTextTable, RanksFollowTheNameOrderAndJoinCaseVariants) {
     IndexTextTable texts;
     const std::vector<std::string> words = {"_x",

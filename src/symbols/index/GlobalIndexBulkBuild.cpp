@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 namespace {
@@ -28,33 +29,36 @@ template <class Key> void countingSort(std::vector<uint32_t>& order, uint32_t ke
 // Sorted entries, each with the pages that take it (one bit per page).
 template <class Entry> class Tagged {
 public:
+    using Shared = std::shared_ptr<const std::vector<Entry>>;
+
     void reserve(size_t n) {
-        entries_.reserve(n);
+        all_->reserve(n);
         pages_.reserve(n);
     }
     void resize(size_t n) {
-        entries_.resize(n);
+        all_->resize(n);
         pages_.resize(n);
     }
     void add(const Entry& entry, uint32_t pages) {
-        entries_.push_back(entry);
+        all_->push_back(entry);
         pages_.push_back(pages);
         count(pages);
     }
     void set(size_t i, const Entry& entry, uint32_t pages) {
-        entries_[i] = entry;
+        (*all_)[i] = entry;
         pages_[i] = pages;
         count(pages);
     }
-    // The entries page `bit` takes, in order.
-    std::vector<Entry> take(unsigned bit) const {
-        if (counts_[bit] == entries_.size())
-            return entries_;
-        std::vector<Entry> out;
-        out.reserve(counts_[bit]);
-        for (size_t i = 0; i < entries_.size(); ++i)
+    // The entries page `bit` takes, in order; every page that takes them
+    // all shares one array.
+    Shared take(unsigned bit) const {
+        if (counts_[bit] == all_->size())
+            return all_;
+        auto out = std::make_shared<std::vector<Entry>>();
+        out->reserve(counts_[bit]);
+        for (size_t i = 0; i < all_->size(); ++i)
             if (pages_[i] & (1u << bit))
-                out.push_back(entries_[i]);
+                out->push_back((*all_)[i]);
         return out;
     }
 
@@ -64,7 +68,7 @@ private:
             ++counts_[size_t(__builtin_ctz(pages))];
     }
 
-    std::vector<Entry> entries_;
+    std::shared_ptr<std::vector<Entry>> all_ = std::make_shared<std::vector<Entry>>();
     std::vector<uint32_t> pages_;
     std::array<size_t, 32> counts_{};
 };

@@ -51,8 +51,10 @@ public:
     // Merges entries already in index order into both arrays (`words` is
     // dropped by a page without a splitter); existing entries go first
     // among equals.
-    void mergeSorted(std::vector<GlobalIndexEntry>&& names,
-                     std::vector<GlobalIndexWordEntry>&& words, const SymbolTableLookup& files);
+    // An empty page shares the given arrays rather than copying them.
+    void mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
+                     std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
+                     const SymbolTableLookup& files);
     bool updating() const { return updating_; }
 
     bool hasWordArray() const { return wordArray_ != nullptr; }
