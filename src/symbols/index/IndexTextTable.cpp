@@ -31,30 +31,37 @@ uint32_t IndexTextTable::intern(std::string_view text) {
     const uint32_t hash = hashOf(text);
     const size_t mask = slots_.size() - 1;
     size_t slot = hash & mask;
-    while (uint32_t id = slots_[slot]) {
-        const Text& t = texts_[id - 1];
-        if (t.hash == hash && t.length == text.size() &&
-            std::memcmp(arena_.data() + t.offset, text.data(), text.size()) == 0)
-            return id - 1;
+    // A slot holds the hash beside the number: probing past other texts
+    // reads no text.
+    while (const uint64_t taken = slots_[slot]) {
+        if (uint32_t(taken >> 32) == hash) {
+            const uint32_t id = uint32_t(taken) - 1;
+            const Text& t = texts_[id];
+            if (t.length == text.size() &&
+                std::memcmp(arena_.data() + t.offset, text.data(), text.size()) == 0)
+                return id;
+        }
         slot = (slot + 1) & mask;
     }
     const uint32_t id = static_cast<uint32_t>(texts_.size());
-    texts_.push_back({arena_.size(), static_cast<uint32_t>(text.size()), hash});
+    texts_.push_back({arena_.size(), static_cast<uint32_t>(text.size())});
     arena_.insert(arena_.end(), text.begin(), text.end());
-    slots_[slot] = id + 1;
+    slots_[slot] = (uint64_t(hash) << 32) | (id + 1);
     if (texts_.size() * 2 > slots_.size())
         grow();
     return id;
 }
 
 void IndexTextTable::grow() {
-    std::vector<uint32_t> slots(slots_.size() * 2, 0);
+    std::vector<uint64_t> slots(slots_.size() * 2, 0);
     const size_t mask = slots.size() - 1;
-    for (uint32_t id = 0; id < texts_.size(); ++id) {
-        size_t slot = texts_[id].hash & mask;
+    for (uint64_t taken : slots_) {
+        if (!taken)
+            continue;
+        size_t slot = (taken >> 32) & mask;
         while (slots[slot])
             slot = (slot + 1) & mask;
-        slots[slot] = id + 1;
+        slots[slot] = taken;
     }
     slots_.swap(slots);
 }

@@ -42,7 +42,6 @@ private:
     struct Text {
         size_t offset;
         uint32_t length;
-        uint32_t hash;
     };
 
     static uint32_t hashOf(std::string_view text);
@@ -50,5 +49,5 @@ private:
 
     std::vector<char> arena_;
     std::vector<Text> texts_;
-    std::vector<uint32_t> slots_; // open addressing: text id + 1, 0 when free
+    std::vector<uint64_t> slots_; // open addressing: hash << 32 | (text id + 1), 0 when free
 };
