@@ -3,10 +3,15 @@
 #include "core/PathResolve.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-CharInputStream::CharInputStream() : buffer_(std::make_unique<char[]>(BufferSize)) {}
+// Only bytes a read has filled are ever looked at: clearing the block would
+// cost more than reading a typical source file.
+CharInputStream::CharInputStream() : buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
 
 CharInputStream::~CharInputStream() = default;
 
@@ -32,6 +37,19 @@ void CharInputStream::compact() {
         valid_ = count + ReadRaw(buffer_.get() + count, BufferSize - count);
 }
 
+size_t CharInputStream::Read(char* destination, size_t maximum) {
+    size_t copied = 0;
+    while (copied < maximum && position_ < valid_) {
+        size_t n = std::min<size_t>(maximum - copied, valid_ - position_);
+        std::memcpy(destination + copied, buffer_.get() + position_, n);
+        copied += n;
+        position_ += static_cast<uint16_t>(n);
+        if (position_ == BufferSize)
+            refill();
+    }
+    return copied;
+}
+
 uint16_t StringXCharInputStream::ReadRaw(char* destination, uint16_t maximum) {
     size_t n = std::min<size_t>(maximum, text_.length() - offset_);
     std::memcpy(destination, text_.data() + offset_, n);
@@ -40,34 +58,50 @@ uint16_t StringXCharInputStream::ReadRaw(char* destination, uint16_t maximum) {
 }
 
 FileCharInputStream::FileCharInputStream(const StringX& path) : path_(path) {
-    StringX resolved = ResolveExistingPath(path.view());
-    if (!resolved.empty())
-        file_ = std::fopen(resolved.c_str(), "rb");
+    // A parse opens thousands of files, nearly all spelled as on disk: try
+    // the path as written first and walk its folders for another case only
+    // when that fails. A raw descriptor, not a FILE, keeps the system calls
+    // per file down to open, fstat, the reads and close.
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        StringX resolved = ResolveExistingPath(path.view());
+        if (!resolved.empty())
+            fd_ = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     struct stat status;
-    if (file_ && (::fstat(::fileno(file_), &status) != 0 || S_ISDIR(status.st_mode))) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 
 FileCharInputStream::~FileCharInputStream() {
-    if (file_)
-        std::fclose(file_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void FileCharInputStream::Rewind() {
-    if (file_) {
-        std::clearerr(file_);
-        std::fseek(file_, 0, SEEK_SET);
-    }
+    if (fd_ >= 0 && !atStart_)
+        ::lseek(fd_, 0, SEEK_SET);
+    atStart_ = true;
 }
 
 uint16_t FileCharInputStream::ReadRaw(char* destination, uint16_t maximum) {
-    if (!file_ || maximum == 0)
+    if (fd_ < 0)
         return 0;
-    size_t n = std::fread(destination, 1, maximum, file_);
-    // A read error ends the source: the reader meets the end of input.
-    if (n < maximum && std::ferror(file_))
-        return 0;
-    return static_cast<uint16_t>(n);
+    atStart_ = false;
+    size_t total = 0;
+    while (total < maximum) {
+        ssize_t n = ::read(fd_, destination + total, maximum - total);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            // A read error ends the source: the reader meets the end of input.
+            return 0;
+        }
+        total += static_cast<size_t>(n);
+    }
+    return static_cast<uint16_t>(total);
 }

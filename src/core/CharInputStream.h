@@ -20,7 +20,6 @@
 #include "core/StringX.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -64,6 +63,12 @@ public:
         return buffer_[position_ + offset];
     }
 
+    // Copies up to `maximum` bytes from the position on into `destination`
+    // and steps past them, refilling as Advance() would; returns the count,
+    // short only at the end of the source. Readers that take whole blocks
+    // use this rather than a Current()/Advance() call per byte.
+    size_t Read(char* destination, size_t maximum);
+
 protected:
     virtual void Rewind() = 0;
     // Copies up to `maximum` bytes of the source into `destination`; 0 at the end.
@@ -99,7 +104,7 @@ public:
     explicit FileCharInputStream(const StringX& path);
     ~FileCharInputStream() override;
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
     // The path as given to the constructor.
     const StringX& GetPath() const { return path_; }
 
@@ -109,5 +114,6 @@ protected:
 
 private:
     StringX path_;
-    FILE* file_ = nullptr;
+    int fd_ = -1;
+    bool atStart_ = true; // nothing read since opening or the last Rewind()
 };

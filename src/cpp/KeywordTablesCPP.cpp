@@ -165,50 +165,78 @@ std::span<const KeywordEntryCPP> alternativeOperators() {
 
 namespace {
 
-// A hashed index over one table: the lexer looks up every lower-case name, so
-// the lookup must cost one hash and at most a couple of comparisons rather
-// than a binary search. Same answers as the binary search below.
+// An open-addressed index over several tables, built at compile time. Every
+// name the lexer reads that might be a keyword is looked up here, so a miss
+// must cost one hash of three bytes and, mostly, one empty slot.
 class WordIndex {
 public:
-    explicit WordIndex(std::span<const KeywordEntryCPP> table) {
-        for (const KeywordEntryCPP& e : table) {
-            size_t slot = hash(e.text);
-            while (slots_[slot])
-                slot = (slot + 1) & kMask;
-            slots_[slot] = &e;
+    constexpr WordIndex(std::span<const KeywordEntryCPP> keywords, bool managed) {
+        for (const KeywordEntryCPP& e : keywords)
+            insert(e.text, e.kind, false);
+        for (const KeywordEntryCPP& e : kAlternative)
+            insert(e.text, e.kind, false);
+        if (!managed)
+            return;
+        // The first words of the two-word keywords: only "enum" is a keyword alone.
+        for (const KeywordEntryCPP& e : kTwoWord) {
+            std::string_view first = e.text.substr(0, e.text.find(' '));
+            if (Slot* s = slotOf(first))
+                s->startsTwoWord = true;
+            else
+                insert(first, -1, true);
         }
     }
-    int32_t find(std::string_view word) const {
-        if (word.size() < 2 || word.size() > 16)
-            return -1;
-        for (size_t slot = hash(word); slots_[slot]; slot = (slot + 1) & kMask)
-            if (slots_[slot]->text == word)
-                return slots_[slot]->kind;
-        return -1;
+
+    constexpr WordClassCPP find(std::string_view word) const {
+        if (word.size() < kShortest || word.size() > kLongest)
+            return {};
+        for (size_t i = hash(word); slots_[i].used; i = (i + 1) & kMask)
+            if (slots_[i].text == word)
+                return {slots_[i].kind, slots_[i].startsTwoWord};
+        return {};
     }
 
 private:
     static constexpr size_t kMask = 255;
-    static size_t hash(std::string_view w) {
+    static constexpr size_t kShortest = 2; // "do", "if", "or"
+    static constexpr size_t kLongest = 16; // "reinterpret_cast"
+
+    struct Slot {
+        std::string_view text;
+        int32_t kind = -1;
+        bool startsTwoWord = false;
+        bool used = false;
+    };
+
+    static constexpr size_t hash(std::string_view w) {
         auto c = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
         return (w.size() * 37 + c(0) * 11 + c(1) * 3 + c(w.size() - 1) * 5) & kMask;
     }
-    const KeywordEntryCPP* slots_[kMask + 1] = {};
+    constexpr Slot* slotOf(std::string_view word) {
+        for (size_t i = hash(word); slots_[i].used; i = (i + 1) & kMask)
+            if (slots_[i].text == word)
+                return &slots_[i];
+        return nullptr;
+    }
+    constexpr void insert(std::string_view word, int32_t kind, bool startsTwoWord) {
+        if (slotOf(word) || word.size() < kShortest || word.size() > kLongest)
+            throw "a word twice, or a length outside the index's range"; // fails the build
+        size_t i = hash(word);
+        while (slots_[i].used)
+            i = (i + 1) & kMask;
+        slots_[i] = {word, kind, startsTwoWord, true};
+    }
+
+    Slot slots_[kMask + 1] = {};
 };
+
+constexpr WordIndex kStandardIndex(kStandard, false);
+constexpr WordIndex kManagedIndex(kExtended, true);
 
 } // namespace
 
-int32_t findStandardKeyword(std::string_view word) {
-    static const WordIndex index(kStandard);
-    return index.find(word);
-}
-int32_t findExtendedKeyword(std::string_view word) {
-    static const WordIndex index(kExtended);
-    return index.find(word);
-}
-int32_t findAlternativeOperator(std::string_view word) {
-    static const WordIndex index(kAlternative);
-    return index.find(word);
+WordClassCPP classifyWordCPP(std::string_view word, bool managed) {
+    return managed ? kManagedIndex.find(word) : kStandardIndex.find(word);
 }
 
 int32_t findWord(std::span<const KeywordEntryCPP> table, std::string_view word) {

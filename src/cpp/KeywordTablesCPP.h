@@ -1,5 +1,6 @@
 // The four word tables of the C++ lexer, each sorted by plain byte order and
-// searched by binary search:
+// searched by binary search (findWord); the lexer itself asks classifyWordCPP,
+// one hashed index per mode built at compile time over the same tables:
 //
 //   standardKeywords     the 63 keywords with codes 9..71 (entry i has code 9 + i)
 //   extendedKeywords     the standard ones plus the managed words (__delegate, gcnew, ...)
@@ -28,8 +29,14 @@ std::span<const KeywordEntryCPP> alternativeOperators();
 // The code of `word` in `table`, or -1. Compares bytes as unsigned values.
 int32_t findWord(std::span<const KeywordEntryCPP> table, std::string_view word);
 
-// findWord over one of the tables above through a hashed index, for the
-// lexer's per-identifier lookups.
-int32_t findStandardKeyword(std::string_view word);
-int32_t findExtendedKeyword(std::string_view word);
-int32_t findAlternativeOperator(std::string_view word);
+// What the lexer needs to know of a name that starts with a lower-case
+// letter or "_", found by one hashed lookup instead of a search per table.
+struct WordClassCPP {
+    int32_t kind = -1;          // keyword or alternative-operator code; -1 for a plain name
+    bool startsTwoWord = false; // "enum", "interface", "ref", "value" (managed only)
+};
+
+// The class of `word` in the keywords of the mode (extended when `managed`,
+// else standard) together with the alternative operators: the same codes
+// findWord gives over those tables.
+WordClassCPP classifyWordCPP(std::string_view word, bool managed);

@@ -49,15 +49,11 @@ bool LexerCPP::fillBuffer(size_t needed) {
             buffer_ = std::move(bigger);
             capacity_ = grown;
         }
-        try {
-            while (length_ < capacity_) {
-                buffer_[length_] = input_->Current();
-                ++length_;
-                input_->Advance();
-            }
-        } catch (const StreamOverrunException&) {
+        size_t room = capacity_ - length_;
+        size_t got = input_->Read(buffer_.get() + length_, room);
+        length_ += got;
+        if (got < room)
             inputDone_ = true;
-        }
     }
     return length_ - position_ >= needed;
 }
@@ -163,21 +159,10 @@ bool LexerCPP::atEndOfBase() {
 }
 
 void LexerCPP::skipPlainRun(bool stopAtStar) {
-    if (!expansions_.empty())
-        return;
-    // Only characters that are neither a line feed nor a backslash are
-    // skipped here, so the column simply grows by the run's length.
-    size_t p = position_;
-    const char* b = buffer_.get();
-    if (stopAtStar) {
-        while (p < length_ && b[p] != '\n' && b[p] != '\\' && b[p] != '*')
-            ++p;
-    } else {
-        while (p < length_ && b[p] != '\n' && b[p] != '\\')
-            ++p;
-    }
-    column_ += static_cast<int32_t>(p - position_);
-    position_ = p;
+    if (stopAtStar)
+        takeBufferedRun([](char c) { return c != '\n' && c != '\\' && c != '*'; });
+    else
+        takeBufferedRun([](char c) { return c != '\n' && c != '\\'; });
 }
 
 bool LexerCPP::skipWhitespaceAndComments() {
@@ -244,17 +229,6 @@ bool LexerCPP::skipWhitespaceAndComments() {
 // ---------------------------------------------------------------------------
 // Tokens
 
-TokenCPP* LexerCPP::newToken(int32_t line, int32_t column, int32_t kind) {
-    if (nextFree_ == tokens_.size())
-        tokens_.push_back(std::make_unique<TokenCPP>());
-    TokenCPP* token = tokens_[nextFree_++].get();
-    token->line = line;
-    token->column = column;
-    token->kind = kind;
-    token->text.clear();
-    return token;
-}
-
 TokenCPP* LexerCPP::nextToken() {
     for (;;) {
         if (expansions_.empty())
@@ -269,11 +243,14 @@ TokenCPP* LexerCPP::nextToken() {
         int32_t line = line_;
         int32_t column = column_;
         int32_t context = expansions_.empty() ? -1 : expansions_.back().hide;
+        if (is(peekChar(1), CharClassCPP::IdentifierStart)) {
+            if (TokenCPP* token = lexIdentifier(line, column, context))
+                return token;
+            continue; // a macro, expanded
+        }
         int c = readChar();
         TokenCPP* token = nullptr;
-        if (is(c, CharClassCPP::IdentifierStart))
-            token = lexIdentifier(c, line, column, context);
-        else if (is(c, CharClassCPP::Digit) || (c == '.' && is(peekChar(1), CharClassCPP::Digit)))
+        if (is(c, CharClassCPP::Digit) || (c == '.' && is(peekChar(1), CharClassCPP::Digit)))
             token = lexNumber(c, line, column);
         else if (is(c, CharClassCPP::OperatorStart))
             token = lexOperator(c, line, column);
@@ -295,16 +272,10 @@ TokenCPP* LexerCPP::nextToken() {
 void LexerCPP::appendIdentifierTail(StringX& text) {
     for (;;) {
         if (expansions_.empty()) {
-            size_t p = position_;
-            while (p < length_ &&
-                   is(static_cast<unsigned char>(buffer_[p]), CharClassCPP::IdentifierPart))
-                ++p;
-            if (p != position_) {
-                text.append(buffer_.get() + position_, p - position_);
-                column_ += static_cast<int32_t>(p - position_);
-                position_ = p;
-            }
-            if (p < length_ && buffer_[p] != '\\')
+            text += takeBufferedRun([](char c) {
+                return is(static_cast<unsigned char>(c), CharClassCPP::IdentifierPart);
+            });
+            if (position_ < length_ && buffer_[position_] != '\\')
                 return; // stopped at a character that is certainly not part of the name
         }
         int c = peekChar(1);
@@ -317,8 +288,6 @@ void LexerCPP::appendIdentifierTail(StringX& text) {
 
 bool LexerCPP::tryTwoWordKeyword(TokenCPP& token) {
     std::string_view first = token.text.view();
-    if (first != "ref" && first != "value" && first != "enum" && first != "interface")
-        return false;
     skipWhitespaceAndComments();
     if (!is(peekChar(1), CharClassCPP::IdentifierStart))
         return false;
@@ -346,21 +315,20 @@ bool LexerCPP::tryTwoWordKeyword(TokenCPP& token) {
     return true;
 }
 
-TokenCPP* LexerCPP::lexIdentifier(int c, int32_t line, int32_t column, int32_t context) {
+TokenCPP* LexerCPP::lexIdentifier(int32_t line, int32_t column, int32_t context) {
     TokenCPP* token = newToken(line, column, Identifier);
-    token->text += static_cast<char>(c);
+    // The first character is a letter, "_" or "$", so the tail's rule takes it too.
     appendIdentifierTail(token->text);
-    if (managed_ && tryTwoWordKeyword(*token))
-        return token;
-    // Every keyword and alternative operator is spelled in lower case or
-    // starts with "_"; anything else is a name without a lookup.
+    const char c = token->text[0];
+    // Every keyword, alternative operator and first word of a two-word
+    // keyword is spelled in lower case or starts with "_"; anything else is a
+    // name without a lookup.
     if ((c >= 'a' && c <= 'z') || c == '_') {
-        std::string_view word = token->text.view();
-        int32_t kind = managed_ ? findExtendedKeyword(word) : findStandardKeyword(word);
-        if (kind < 0)
-            kind = findAlternativeOperator(word);
-        if (kind >= 0) {
-            token->kind = kind;
+        WordClassCPP word = classifyWordCPP(token->text.view(), managed_);
+        if (word.startsTwoWord && tryTwoWordKeyword(*token))
+            return token;
+        if (word.kind >= 0) {
+            token->kind = word.kind;
             return token;
         }
     }
@@ -379,6 +347,11 @@ TokenCPP* LexerCPP::lexNumber(int c, int32_t line, int32_t column) {
     TokenCPP* token = newToken(line, column, Number);
     token->text += static_cast<char>(c);
     for (;;) {
+        // Runs without an exponent at once; an "e" may take a sign after it.
+        token->text += takeBufferedRun([](char ch) {
+            return is(static_cast<unsigned char>(ch), CharClassCPP::NumberPart) && ch != 'e' &&
+                   ch != 'E';
+        });
         int d = peekChar(1);
         if (!is(d, CharClassCPP::NumberPart))
             return token;
@@ -395,15 +368,17 @@ TokenCPP* LexerCPP::lexNumber(int c, int32_t line, int32_t column) {
 }
 
 TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
-    TokenCPP* token = newToken(line, column, String);
-    StringX& text = token->text;
-    text += static_cast<char>(c);
-    // Takes the next character when it is `want`.
-    auto take = [&](char want) {
+    // The spelling has at most four characters ("%:%:"): it is built here
+    // and stored in the token once, not a character at a time.
+    char spelled[4] = {static_cast<char>(c)};
+    size_t length = 1;
+    // Takes the next character when it is `want`; inlined, as it runs for
+    // most operator tokens.
+    auto take = [&](char want) __attribute__((always_inline)) {
         if (peekChar(1) != static_cast<unsigned char>(want))
             return false;
         readChar();
-        text += want;
+        spelled[length++] = want;
         return true;
     };
     int32_t kind = String;
@@ -504,7 +479,8 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
                 // "%:%" and whatever follows is the digraph of "##".
                 readChar();
                 readChar();
-                text.assign("%:%:");
+                std::memcpy(spelled, "%:%:", 4);
+                length = 4;
                 kind = HashHash;
             }
         } else
@@ -517,7 +493,8 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
             readChar();
             if (peekChar(1) == '.')
                 readChar();
-            text.assign("...");
+            std::memcpy(spelled, "...", 3);
+            length = 3;
             kind = Ellipsis;
         } else
             kind = Dot;
@@ -525,7 +502,8 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
     default:
         break;
     }
-    token->kind = kind;
+    TokenCPP* token = newToken(line, column, kind);
+    token->text.assign(std::string_view(spelled, length));
     return token;
 }
 

@@ -126,19 +126,48 @@ private:
     }
     int readCharSlow();
     bool atInputEnd() { return peekChar(1) < 0; }
-    // Consumes characters straight from the file buffer up to a line feed, a
-    // backslash, a "*" when `stopAtStar`, or the buffer's end.
+    // Consumes characters straight from the file buffer while `keep(c)` holds
+    // and returns them; nothing while a macro expansion is pending. `keep`
+    // must refuse line feeds and backslashes (which may start a splice), so
+    // the column simply grows by the run's length. Lets the hot loops copy
+    // or skip a run at once instead of a readChar() per character.
+    template <class Keep> std::string_view takeBufferedRun(Keep keep) {
+        if (!expansions_.empty())
+            return {};
+        const char* b = buffer_.get();
+        size_t p = position_;
+        while (p < length_ && keep(b[p]))
+            ++p;
+        std::string_view run(b + position_, p - position_);
+        column_ += static_cast<int32_t>(run.size());
+        position_ = p;
+        return run;
+    }
+    // Skips up to a line feed, a backslash, a "*" when `stopAtStar`, or the
+    // buffer's end.
     void skipPlainRun(bool stopAtStar);
 
-    TokenCPP* newToken(int32_t line, int32_t column, int32_t kind);
+    TokenCPP* newToken(int32_t line, int32_t column, int32_t kind) {
+        if (nextFree_ == tokens_.size())
+            tokens_.push_back(std::make_unique<TokenCPP>());
+        TokenCPP* token = tokens_[nextFree_++].get();
+        token->line = line;
+        token->column = column;
+        token->kind = kind;
+        token->text.clear();
+        return token;
+    }
     void dropLastToken() { --nextFree_; }
 
-    TokenCPP* lexIdentifier(int c, int32_t line, int32_t column, int32_t context);
+    // Starts at the name's first character, not yet read.
+    TokenCPP* lexIdentifier(int32_t line, int32_t column, int32_t context);
     TokenCPP* lexNumber(int c, int32_t line, int32_t column);
     TokenCPP* lexOperator(int c, int32_t line, int32_t column);
     TokenCPP* lexCharLiteral(int32_t line, int32_t column);
     TokenCPP* lexStringLiteral(int32_t line, int32_t column);
+    // Appends the name characters that follow (letters, digits, "_", "$").
     void appendIdentifierTail(StringX& text);
+    // After a first word of a two-word keyword ("ref", ...): takes the second.
     bool tryTwoWordKeyword(TokenCPP& token);
 
     // LexerCPPDirectives.cpp

@@ -18,13 +18,12 @@ LexerCPP::LineEnd LexerCPP::readDirectiveText(StringX& text) {
     text.clear();
     text += '#';
     skipWhitespaceAndComments();
-    int c = readChar();
-    if (is(c, CharClassCPP::IdentifierStart)) {
-        text += static_cast<char>(c);
+    if (is(peekChar(1), CharClassCPP::IdentifierStart))
         appendIdentifierTail(text);
-        c = readChar();
-    }
     for (;;) {
+        // Plain runs at once; line ends and splices one by one.
+        text += takeBufferedRun([](char c) { return c != '\n' && c != '\r' && c != '\\'; });
+        int c = readChar();
         if (c < 0)
             return LineEnd::EndOfInput;
         if (c == '\n')
@@ -32,7 +31,6 @@ LexerCPP::LineEnd LexerCPP::readDirectiveText(StringX& text) {
         if (c == '\r')
             return LineEnd::CarriageReturn;
         text += static_cast<char>(c);
-        c = readChar();
     }
 }
 
@@ -53,15 +51,7 @@ TokenCPP* LexerCPP::lexDirective(int32_t line, int32_t column) {
 
 void LexerCPP::skipRestOfLine() {
     for (;;) {
-        if (expansions_.empty()) {
-            // Straight through the buffer up to a line feed or a backslash
-            // (which may splice the line onto the next).
-            size_t p = position_;
-            while (p < length_ && buffer_[p] != '\n' && buffer_[p] != '\\')
-                ++p;
-            column_ += static_cast<int32_t>(p - position_);
-            position_ = p;
-        }
+        skipPlainRun(false);
         int c = readChar();
         if (c < 0 || c == '\n')
             return;

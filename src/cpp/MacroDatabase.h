@@ -1,8 +1,10 @@
 // MacroDatabase: the macros the C++ lexer expands, read from the macro files.
 //
 // Filled once (add, then sort) and only read afterwards. find() answers the
-// lexer's one question, "is this identifier a macro?", by binary search over
-// the names compared as unsigned bytes:
+// lexer's one question, "is this identifier a macro?", asked for every name
+// of every file, so sort() also builds a hash index over the names: most
+// names are not macros and cost one probe of an empty slot. The macros are
+// ordered by name compared as unsigned bytes:
 //
 //   db.add(std::move(macroNamedEMPTY)); db.sort();
 //   db.find("EMPTY")  -> that macro;  db.find("Foo") -> nullptr
@@ -10,6 +12,7 @@
 
 #include "symbols/model/LocalSymbol_Macro.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,8 +32,9 @@ public:
     void sort();
     bool isSorted() const { return sorted_; }
 
-    // The macro named `name`, or nullptr. On an unsorted database this falls
-    // back to a linear search, so a forgotten sort() costs speed, not answers.
+    // The macro named `name`, or nullptr. Without sort() since the last add()
+    // this falls back to a linear search, so a forgotten sort() costs speed,
+    // not answers.
     const LocalSymbol_Macro* find(std::string_view name) const;
 
     size_t size() const { return macros_.size(); }
@@ -38,6 +42,16 @@ public:
     const LocalSymbol_Macro& at(size_t i) const { return *macros_[i]; }
 
 private:
+    // One slot of the open-addressed name index: the name's hash and 1 + the
+    // macro's position in macros_ (0 marks an empty slot).
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t macro = 0;
+    };
+    static uint32_t hashName(std::string_view name);
+    void buildIndex();
+
     bool sorted_ = true;
     std::vector<std::unique_ptr<LocalSymbol_Macro>> macros_; // by name once sorted_
+    std::vector<Slot> index_; // size a power of two, at most half full; empty unless built
 };

@@ -95,6 +95,39 @@ TEST(CharInputStream, PeekAtTheBufferBoundaryCompactsAndRefills) {
     EXPECT_THROW(in.Current(), StreamOverrunException);
 }
 
+TEST(CharInputStream, ReadCopiesBlocksAcrossRefillsAndStopsShortAtTheEnd) {
+    const std::string text = pattern(2 * CharInputStream::BufferSize + 123);
+    // Block sizes that end before, on and across the buffer boundary.
+    for (size_t block : {size_t(1), size_t(4096), size_t(CharInputStream::BufferSize),
+                         size_t(CharInputStream::BufferSize + 1), text.size() + 10}) {
+        StringXCharInputStream in(text);
+        in.Start();
+        std::string out;
+        std::string chunk(block, '\0');
+        for (;;) {
+            size_t n = in.Read(chunk.data(), block);
+            out.append(chunk, 0, n);
+            if (n < block)
+                break;
+        }
+        EXPECT_EQ(out, text) << block;
+        EXPECT_EQ(in.Read(chunk.data(), block), 0u) << block;
+        EXPECT_THROW(in.Current(), StreamOverrunException) << block;
+    }
+}
+
+TEST(CharInputStream, ReadContinuesWhereAdvanceAndPeekLeft) {
+    const std::string text = pattern(CharInputStream::BufferSize + 50);
+    StringXCharInputStream in(text);
+    in.Start();
+    for (int i = 0; i < CharInputStream::BufferSize - 10; ++i)
+        in.Advance();
+    EXPECT_EQ(in.Peek(20), text[CharInputStream::BufferSize + 10]); // compacts the buffer
+    std::string rest(100, '\0');
+    ASSERT_EQ(in.Read(rest.data(), rest.size()), 60u);
+    EXPECT_EQ(rest.substr(0, 60), text.substr(CharInputStream::BufferSize - 10));
+}
+
 TEST(FileCharInputStream, ReadsAFileLargerThanTheBufferAcrossRefills) {
     TempFolder temp;
     const std::string text = pattern(3 * CharInputStream::BufferSize + 7);

@@ -264,6 +264,41 @@ TEST(KeywordTablesCPP, ExtendedHoldsEveryStandardKeywordAndTheManagedOnes) {
     EXPECT_EQ(findWord(twoWordKeywords(), "ref struct"), Struct);
 }
 
+TEST(KeywordTablesCPP, ClassifyAgreesWithTheTablesInBothModes) {
+    for (bool managed : {false, true}) {
+        for (const KeywordEntryCPP& e : extendedKeywords()) {
+            int32_t expected = managed ? e.kind : findWord(standardKeywords(), e.text);
+            EXPECT_EQ(classifyWordCPP(e.text, managed).kind, expected) << e.text << managed;
+        }
+        for (const KeywordEntryCPP& e : alternativeOperators())
+            EXPECT_EQ(classifyWordCPP(e.text, managed).kind, e.kind) << e.text << managed;
+    }
+    struct {
+        const char* word;
+        bool managed;
+        int32_t kind;
+        bool startsTwoWord;
+    } const cases[] = {
+        {"ref", true, -1, true},
+        {"value", true, -1, true},
+        {"interface", true, -1, true},
+        {"enum", true, Enum, true},
+        {"enum", false, Enum, false},
+        {"ref", false, -1, false},
+        {"classy", true, -1, false},
+        {"clas", true, -1, false},
+        {"i", true, -1, false},
+        {"", true, -1, false},
+        {"reinterpret_cast_", true, -1, false},
+        {"not_eq", false, NotEqual, false},
+    };
+    for (const auto& c : cases) {
+        WordClassCPP w = classifyWordCPP(c.word, c.managed);
+        EXPECT_EQ(w.kind, c.kind) << c.word << c.managed;
+        EXPECT_EQ(w.startsTwoWord, c.startsTwoWord) << c.word << c.managed;
+    }
+}
+
 TEST(TokenCPP, DebugTextNamesTheKind) {
     struct {
         int32_t kind;

@@ -155,6 +155,23 @@ TEST(MacroDatabase, FindsByNameSortedOrNot) {
     EXPECT_EQ(macroName(db.at(3)), "\xC4"); // bytes compare unsigned: 0xC4 sorts last
     EXPECT_EQ(db.find("B"), nullptr);
     EXPECT_EQ(db.find(""), nullptr);
+    db.add(makeMacro("C", {}, "added after sort", true)); // found before the next sort
+    EXPECT_EQ(macroBody(*db.find("C")), "added after sort");
+    EXPECT_EQ(macroBody(*db.find("A")), "1");
+}
+
+TEST(MacroDatabase, FindsEveryNameOfALargeDatabase) {
+    // Enough names to make the index probe past occupied slots.
+    MacroDatabase db;
+    for (int i = 0; i < 3000; ++i)
+        db.add(makeMacro("M" + std::to_string(i), {}, std::to_string(i), true));
+    db.sort();
+    for (int i = 0; i < 3000; ++i) {
+        const LocalSymbol_Macro* m = db.find("M" + std::to_string(i));
+        ASSERT_NE(m, nullptr) << i;
+        EXPECT_EQ(macroBody(*m), std::to_string(i));
+        EXPECT_EQ(db.find("N" + std::to_string(i)), nullptr) << i;
+    }
 }
 
 } // namespace
