@@ -67,22 +67,32 @@ void IndexTextTable::grow() {
 }
 
 std::vector<uint32_t> IndexTextTable::ranks(uint32_t& rankCount) const {
+    // The first sixteen bytes as two numbers decide most comparisons; names
+    // with longer common prefixes ("BOOST_PP_...") compare in full.
     struct Keyed {
-        uint64_t lead; // most comparisons end here
+        uint64_t lead;
+        uint64_t next;
         uint32_t id;
     };
+    auto sameLeads = [](const Keyed& a, const Keyed& b) {
+        return a.lead == b.lead && a.next == b.next;
+    };
     std::vector<Keyed> keyed(texts_.size());
-    for (uint32_t id = 0; id < texts_.size(); ++id)
-        keyed[id] = {NameOrder::leadKey(text(id)), id};
+    for (uint32_t id = 0; id < texts_.size(); ++id) {
+        const std::string_view t = text(id);
+        keyed[id] = {NameOrder::leadKey(t), t.size() > 8 ? NameOrder::leadKey(t.substr(8)) : 0, id};
+    }
     std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
         if (a.lead != b.lead)
             return a.lead < b.lead;
+        if (a.next != b.next)
+            return a.next < b.next;
         return NameOrder::compare(text(a.id), text(b.id)) < 0;
     });
     std::vector<uint32_t> rank(texts_.size());
     rankCount = 0;
     for (size_t i = 0; i < keyed.size(); ++i) {
-        if (i > 0 && (keyed[i].lead != keyed[i - 1].lead ||
+        if (i > 0 && (!sameLeads(keyed[i], keyed[i - 1]) ||
                       NameOrder::compare(text(keyed[i].id), text(keyed[i - 1].id)) != 0))
             ++rankCount;
         rank[keyed[i].id] = rankCount;
