@@ -26,6 +26,9 @@ bool isSlash(char c) {
 bool statResolved(std::string_view path, struct stat& status) {
     if (path.empty())
         return false;
+    // The path as written nearly always exists: one stat, no resolving.
+    if (std::string written(path); ::stat(written.c_str(), &status) == 0)
+        return true;
     StringX resolved = ResolveExistingPath(path);
     return !resolved.empty() && ::stat(resolved.c_str(), &status) == 0;
 }
@@ -57,19 +60,25 @@ void listFiles(const std::string& folder, std::vector<StringX>& list,
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
-    std::vector<std::string> names;
+    // The entry's type, when the file system tells it, spares a stat per
+    // file; links and unknown types are looked up (a link may name a folder).
+    std::vector<std::pair<std::string, unsigned char>> names;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         if (name != "." && name != "..")
-            names.emplace_back(name);
+            names.emplace_back(name, entry->d_type);
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
+    for (const auto& [name, type] : names) {
         StringX path = FileInfo::JoinPath(folder, name);
-        if (::stat(path.c_str(), &status) != 0)
-            continue; // a dangling link
-        if (S_ISDIR(status.st_mode))
+        bool isFolder = type == DT_DIR;
+        if (type != DT_DIR && type != DT_REG) {
+            if (::stat(path.c_str(), &status) != 0)
+                continue; // a dangling link
+            isFolder = S_ISDIR(status.st_mode);
+        }
+        if (isFolder)
             listFiles(path.str(), list, visited);
         else
             list.push_back(std::move(path));

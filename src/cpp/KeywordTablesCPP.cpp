@@ -180,8 +180,8 @@ public:
         // The first words of the two-word keywords: only "enum" is a keyword alone.
         for (const KeywordEntryCPP& e : kTwoWord) {
             std::string_view first = e.text.substr(0, e.text.find(' '));
-            if (Slot* s = slotOf(first))
-                s->startsTwoWord = true;
+            if (size_t s = slotOf(first); s != kNone)
+                slots_[s].startsTwoWord = true;
             else
                 insert(first, -1, true);
         }
@@ -212,14 +212,17 @@ private:
         auto c = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
         return (w.size() * 37 + c(0) * 11 + c(1) * 3 + c(w.size() - 1) * 5) & kMask;
     }
-    constexpr Slot* slotOf(std::string_view word) {
+    // An index rather than a pointer: the sanitizers' null checks make a
+    // pointer comparison no constant expression.
+    static constexpr size_t kNone = kMask + 1;
+    constexpr size_t slotOf(std::string_view word) const {
         for (size_t i = hash(word); slots_[i].used; i = (i + 1) & kMask)
             if (slots_[i].text == word)
-                return &slots_[i];
-        return nullptr;
+                return i;
+        return kNone;
     }
     constexpr void insert(std::string_view word, int32_t kind, bool startsTwoWord) {
-        if (slotOf(word) || word.size() < kShortest || word.size() > kLongest)
+        if (slotOf(word) != kNone || word.size() < kShortest || word.size() > kLongest)
             throw "a word twice, or a length outside the index's range"; // fails the build
         size_t i = hash(word);
         while (slots_[i].used)

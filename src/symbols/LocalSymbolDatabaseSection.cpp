@@ -35,14 +35,14 @@ void saveBuffer(BinArchive& out, const SymbolBuffer& buffer) {
 }
 
 // Whether framed records tile [0, size) exactly and number `recordCount`.
-bool recordsTile(const std::vector<uint8_t>& bytes, uint32_t recordCount) {
+bool recordsTile(const uint8_t* bytes, size_t size, uint32_t recordCount) {
     size_t at = 0;
     uint32_t count = 0;
-    while (at < bytes.size()) {
-        if (bytes.size() - at < SymbolRecordFormat::kMinRecordLength)
+    while (at < size) {
+        if (size - at < SymbolRecordFormat::kMinRecordLength)
             return false;
         size_t length = bytes[at] | (size_t(bytes[at + 1]) << 8);
-        if (length < SymbolRecordFormat::kMinRecordLength || length > bytes.size() - at)
+        if (length < SymbolRecordFormat::kMinRecordLength || length > size - at)
             return false;
         at += length;
         ++count;
@@ -50,7 +50,7 @@ bool recordsTile(const std::vector<uint8_t>& bytes, uint32_t recordCount) {
     return count == recordCount;
 }
 
-void loadBuffer(BinArchive& in, SymbolBuffer& buffer, std::vector<uint8_t>& scratch) {
+void loadBuffer(BinArchive& in, SymbolBuffer& buffer) {
     if (in.readByte() != kSectionVersion)
         throw StreamBadFormatException();
     bool framed = in.readBool();
@@ -60,11 +60,10 @@ void loadBuffer(BinArchive& in, SymbolBuffer& buffer, std::vector<uint8_t>& scra
     in.readInt32(); // the writer's capacity
     if (framed != buffer.framed() || recordCount < 0 || size < 0)
         throw StreamBadFormatException();
-    in.readBlock(scratch, size);
-    if (framed && !recordsTile(scratch, static_cast<uint32_t>(recordCount)))
+    buffer.readFrom(static_cast<uint32_t>(size), framed ? static_cast<uint32_t>(recordCount) : 0,
+                    [&in](uint8_t* into, uint32_t n) { in.readBytes(into, int32_t(n)); });
+    if (framed && !recordsTile(buffer.data(), buffer.size(), static_cast<uint32_t>(recordCount)))
         throw StreamBadFormatException();
-    buffer.assign(scratch.data(), static_cast<uint32_t>(size),
-                  framed ? static_cast<uint32_t>(recordCount) : 0);
     if (growBy > 0)
         buffer.setGrowBy(static_cast<uint32_t>(growBy));
 }
@@ -83,9 +82,8 @@ void LocalSymbolDatabase::load(BinArchive& in, ProjectFile* owner) {
     // Read both tables aside first: a failure leaves this database as it was.
     SymbolBuffer symbols(true, 0, kSymbolTableStep);
     SymbolBuffer relations(false, 0, kRelationsTableStep);
-    std::vector<uint8_t> scratch;
-    loadBuffer(in, symbols, scratch);
-    loadBuffer(in, relations, scratch);
+    loadBuffer(in, symbols);
+    loadBuffer(in, relations);
     symbolTable_.swap(symbols);
     relationsTable_.swap(relations);
     owner_ = owner;

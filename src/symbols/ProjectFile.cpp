@@ -28,12 +28,16 @@ ProjectFile::ProjectFile(std::string_view fullPath, int type)
     : modTime(noTime()), fileType(type), info_(fullPath), symbols_(this) {}
 
 int64_t ProjectFile::noTime() {
-    std::tm t{};
-    t.tm_year = 70;
-    t.tm_mon = 0;
-    t.tm_mday = 2;
-    t.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&t));
+    // mktime reads the time zone each call; every new file asks for this.
+    static const int64_t time = [] {
+        std::tm t{};
+        t.tm_year = 70;
+        t.tm_mon = 0;
+        t.tm_mday = 2;
+        t.tm_isdst = -1;
+        return static_cast<int64_t>(std::mktime(&t));
+    }();
+    return time;
 }
 
 void ProjectFile::setCppFrontEnd(CppFrontEnd frontEnd) {

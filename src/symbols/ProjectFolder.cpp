@@ -66,11 +66,13 @@ void ProjectFolder::addFile(ProjectFile* file) {
     if (ownerKey_)
         file->addRef(ownerKey_);
     if (sortFiles_) {
-        size_t i = 0;
-        while (i < files_.size() &&
-               compareNoCase(files_[i]->info().GetFileName(), file->info().GetFileName()) < 0)
-            ++i;
-        files_.insert(files_.begin() + long(i), file);
+        // Before the first file whose name is not smaller: the list is sorted.
+        auto at = std::lower_bound(files_.begin(), files_.end(), file,
+                                   [](const ProjectFile* a, const ProjectFile* b) {
+                                       return compareNoCase(a->info().GetFileName(),
+                                                            b->info().GetFileName()) < 0;
+                                   });
+        files_.insert(at, file);
     } else {
         files_.push_back(file);
     }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -63,6 +64,36 @@ TEST(CodeBase, UnchangedFilesComeFromTheCacheAndChangedOnesAreParsed) {
     // A damaged cache is no reason to fail: the files are parsed.
     std::ofstream(cache, std::ios::trunc) << "QorNetDB1 but not really";
     EXPECT_EQ(typeNames(root, cache), "A2 B ");
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The cache is written through a new file renamed over the old one, so its
+// inode tells whether a load wrote it.
+TEST(CodeBase, TheCacheIsRewrittenOnlyWhenItsFilesChanged) {
+    TempTree t;
+    t.write("src/a.cs", "class A {}");
+    t.write("src/b.cs", "class B {}");
+    const std::string root = (t.path / "src").string();
+    const std::string cache = (t.path / "c.qordb").string();
+    EXPECT_EQ(typeNames(root, cache), "A B ");
+    const ino_t written = inodeOf(cache);
+    EXPECT_EQ(typeNames(root, cache), "A B ");
+    EXPECT_EQ(inodeOf(cache), written);
+    // A file gone: the cache drops it.
+    fs::remove(t.path / "src/b.cs");
+    uint64_t files = 0;
+    EXPECT_EQ(typeNames(root, cache, &files), "A ");
+    EXPECT_EQ(files, 1u);
+    EXPECT_NE(inodeOf(cache), written);
+    const ino_t shrunk = inodeOf(cache);
+    // A new file: parsed and added.
+    t.write("src/c.cs", "class C {}");
+    EXPECT_EQ(typeNames(root, cache), "A C ");
+    EXPECT_NE(inodeOf(cache), shrunk);
 }
 
 TEST(CodeBase, APathThatNamesNothingIsAnError) {

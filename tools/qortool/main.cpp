@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#ifdef QOR_WITH_MIMALLOC
+#include <mimalloc.h>
+#endif
+
 namespace {
 
 std::vector<Command>& registry() {
@@ -45,6 +49,9 @@ int usageError(std::string_view command, std::string_view message) {
 }
 
 int main(int argc, char** argv) {
+#ifdef QOR_WITH_MIMALLOC
+    mi_option_enable(mi_option_large_os_pages);
+#endif
     if (argc < 2) {
         printUsage(stderr);
         return 2;

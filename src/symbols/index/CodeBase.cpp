@@ -75,7 +75,8 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         if (done == total)
             std::fputs("\n", stderr);
     });
-    if (!cachePath.empty() && !ProjectFileDatabaseArchiver().save(cachePath, indexer.files())) {
+    if (!cachePath.empty() && !indexer.cacheUpToDate() &&
+        !ProjectFileDatabaseArchiver().save(cachePath, indexer.files())) {
         error = "cannot write the cache file " + cachePath.str();
         return false;
     }

@@ -32,10 +32,13 @@ void FolderIndexer::addFile(ProjectFileDatabase& db, const StringX& path, Projec
     if (::stat(path.c_str(), &st) == 0)
         sourceBytes_ += uint64_t(st.st_size);
     std::unique_ptr<ProjectFile> file;
-    if (auto it = cached_.find(path.str()); it != cached_.end())
+    if (auto it = cached_.find(path.str()); it != cached_.end()) {
         file = std::move(it->second);
-    else
+        cached_.erase(it);
+        ++fromCache_;
+    } else {
         file = std::make_unique<ProjectFile>(path.view(), fileTypeOf(path));
+    }
     ProjectFile* f = db.addProjectFile(std::move(file), view);
     db.addFileToFolder(f, nullptr, view);
     files_.push_back(f);
@@ -69,10 +72,12 @@ void FolderIndexer::parseAll(ProjectFileDatabase& db,
                              const std::function<void(size_t, size_t)>& progress) {
     db.beginBulkUpdate();
     for (size_t i = 0; i < files_.size(); ++i) {
-        if (files_[i]->needsReparse())
+        if (files_[i]->needsReparse()) {
             db.reparse(files_[i]);
-        else
+            ++parsed_;
+        } else {
             db.indexFromStore(files_[i]);
+        }
         if (progress)
             progress(i + 1, files_.size());
     }

@@ -43,6 +43,11 @@ public:
     void parseAll(ProjectFileDatabase& db,
                   const std::function<void(size_t, size_t)>& progress = {});
     const std::vector<ProjectFile*>& files() const { return files_; }
+    // After parseAll: every added file came from the cache unchanged and
+    // the cache held no other file, so writing it again would change nothing.
+    bool cacheUpToDate() const {
+        return parsed_ == 0 && cached_.empty() && fromCache_ == files_.size();
+    }
     // Bytes of source text of the added files.
     uint64_t sourceBytes() const { return sourceBytes_; }
 
@@ -55,4 +60,6 @@ private:
     std::unordered_map<std::string, std::unique_ptr<ProjectFile>> cached_;
     std::vector<ProjectFile*> files_;
     uint64_t sourceBytes_ = 0;
+    size_t fromCache_ = 0; // files taken from the cache
+    size_t parsed_ = 0;    // files parsed by parseAll
 };

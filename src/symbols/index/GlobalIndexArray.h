@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -54,9 +56,9 @@ public:
     GlobalIndexSortedArray(uint32_t capacity, uint32_t growBy)
         : initialCapacity_(capacity), growBy_(growBy ? growBy : 1) {}
 
-    uint32_t count() const { return static_cast<uint32_t>(entries_.size()); }
-    const Entry& at(uint32_t i) const { return entries_[i]; }
-    const std::vector<Entry>& entries() const { return entries_; }
+    uint32_t count() const { return entries_ ? static_cast<uint32_t>(entries_->size()) : 0; }
+    const Entry& at(uint32_t i) const { return (*entries_)[i]; }
+    const std::vector<Entry>& entries() const { return entries_ ? *entries_ : kNone; }
     bool updating() const { return updating_; }
     size_t pendingCount() const { return pending_.size(); }
 
@@ -67,7 +69,7 @@ public:
     template <class KeyOf>
     void add(const Entry& entry, const GlobalIndexSortKey& key, KeyOf&& keyOf) {
         if (pending_.empty())
-            pending_.reserve(std::clamp<size_t>(entries_.capacity(), 16, 1024));
+            pending_.reserve(std::clamp<size_t>(entries().capacity(), 16, 1024));
         pending_.push_back(Pending{NameOrder::leadKey(key.name), key.name.data(), key.scope.data(),
                                    0, static_cast<uint16_t>(key.name.size()),
                                    static_cast<uint16_t>(key.scope.size()),
@@ -96,35 +98,70 @@ public:
             return tieBreak(a.entry, b.entry);
         });
         placePending(keyOf);
+        const std::vector<Entry>& current = entries();
         std::vector<Entry> merged;
-        reserveFor(merged, entries_.size() + pending_.size());
+        reserveFor(merged, current.size() + pending_.size());
         size_t old = 0;
         for (const Pending& p : pending_) {
-            while (old < p.position && old < entries_.size())
-                merged.push_back(entries_[old++]);
+            while (old < p.position && old < current.size())
+                merged.push_back(current[old++]);
             merged.push_back(p.entry);
         }
-        while (old < entries_.size())
-            merged.push_back(entries_[old++]);
-        entries_.swap(merged);
+        while (old < current.size())
+            merged.push_back(current[old++]);
+        replace(std::move(merged));
         std::vector<Pending>().swap(pending_);
     }
 
     // Drops every entry of `fileId`, queued ones too, keeping the order of
     // the rest.
     void removeFile(int32_t fileId) {
-        std::erase_if(entries_, [fileId](const Entry& e) { return e.fileId == fileId; });
+        auto ofFile = [fileId](const Entry& e) { return e.fileId == fileId; };
+        const std::vector<Entry>& current = entries();
+        if (std::any_of(current.begin(), current.end(), ofFile)) {
+            std::vector<Entry> kept;
+            kept.reserve(current.size());
+            std::remove_copy_if(current.begin(), current.end(), std::back_inserter(kept), ofFile);
+            replace(std::move(kept));
+        }
         std::erase_if(pending_, [fileId](const Pending& p) { return p.entry.fileId == fileId; });
     }
 
     void clear() {
-        entries_.clear();
+        entries_.reset();
         std::vector<Pending>().swap(pending_);
+    }
+
+    // Merges `sorted`, already in key order, with the entries; an existing
+    // entry goes before an equal new one.
+    template <class KeyOf> void mergeSorted(std::vector<Entry>&& sorted, KeyOf&& keyOf) {
+        mergeSorted(std::make_shared<const std::vector<Entry>>(std::move(sorted)), keyOf);
+    }
+
+    // The same with entries another array may share: an empty array takes
+    // them as they are (a bulk build hands one sorted run to every page that
+    // takes all of it); the first change copies them.
+    template <class KeyOf>
+    void mergeSorted(std::shared_ptr<const std::vector<Entry>> sorted, KeyOf&& keyOf) {
+        if (sorted->empty())
+            return;
+        if (count() == 0) {
+            entries_ = std::move(sorted);
+            return;
+        }
+        const std::vector<Entry>& current = entries();
+        std::vector<Entry> merged;
+        reserveFor(merged, current.size() + sorted->size());
+        std::merge(current.begin(), current.end(), sorted->begin(), sorted->end(),
+                   std::back_inserter(merged), [&keyOf](const Entry& a, const Entry& b) {
+                       return compareKeys(keyOf(a), keyOf(b)) < 0;
+                   });
+        replace(std::move(merged));
     }
 
     // Replaces the content with entries already in key order.
     void assignSorted(std::vector<Entry>&& entries) {
-        entries_ = std::move(entries);
+        replace(std::move(entries));
         std::vector<Pending>().swap(pending_);
     }
 
@@ -134,7 +171,7 @@ public:
         uint32_t lo = 0, hi = count();
         while (lo < hi) {
             uint32_t mid = lo + (hi - lo) / 2;
-            if (cmp(entries_[mid]) < 0)
+            if (cmp(at(mid)) < 0)
                 lo = mid + 1;
             else
                 hi = mid;
@@ -143,7 +180,7 @@ public:
         hi = count();
         while (lo < hi) {
             uint32_t mid = lo + (hi - lo) / 2;
-            if (cmp(entries_[mid]) <= 0)
+            if (cmp(at(mid)) <= 0)
                 lo = mid + 1;
             else
                 hi = mid;
@@ -151,7 +188,10 @@ public:
         return {first, lo - first};
     }
 
-    size_t memoryBytes() const { return entries_.capacity() * sizeof(Entry); }
+    // An array shared by several pages counts once among them.
+    size_t memoryBytes() const {
+        return entries_ ? entries_->capacity() * sizeof(Entry) / size_t(entries_.use_count()) : 0;
+    }
 
     static int compareKeys(const GlobalIndexSortKey& a, const GlobalIndexSortKey& b) {
         if (int d = NameOrder::compare(a.name, b.name))
@@ -180,7 +220,7 @@ private:
     // binary search each for a few insertions into a large array, one walk
     // of the array otherwise.
     template <class KeyOf> void placePending(KeyOf&& keyOf) {
-        const size_t n = entries_.size();
+        const size_t n = count();
         if (n == 0)
             return;
         size_t log = 1;
@@ -192,7 +232,7 @@ private:
                 uint32_t lo = 0, hi = uint32_t(n);
                 while (lo < hi) {
                     uint32_t mid = lo + (hi - lo) / 2;
-                    if (compareKeys(keyOf(entries_[mid]), key) <= 0)
+                    if (compareKeys(keyOf(at(mid)), key) <= 0)
                         lo = mid + 1;
                     else
                         hi = mid;
@@ -204,7 +244,7 @@ private:
         uint32_t j = 0;
         for (Pending& p : pending_) {
             const GlobalIndexSortKey key = p.key();
-            while (j < n && compareKeys(keyOf(entries_[j]), key) <= 0)
+            while (j < n && compareKeys(keyOf(at(j)), key) <= 0)
                 ++j;
             p.position = j;
         }
@@ -233,7 +273,15 @@ private:
     uint32_t initialCapacity_;
     uint32_t growBy_;
     bool updating_ = false;
-    std::vector<Entry> entries_;
+    void replace(std::vector<Entry>&& entries) {
+        entries_ = std::make_shared<const std::vector<Entry>>(std::move(entries));
+    }
+
+    static inline const std::vector<Entry> kNone;
+
+    // Never changed in place: a change builds a new vector, so pages may
+    // share one (null when empty).
+    std::shared_ptr<const std::vector<Entry>> entries_;
     std::vector<Pending> pending_;
 };
 

@@ -34,6 +34,12 @@ public:
         currentFileId_ = 0;
     }
     void clear() { page_.clear(); }
+    // Merges entries already in index order (a bulk build) into the page.
+    void mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
+                     std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
+                     const SymbolTableLookup& files) {
+        page_.mergeSorted(std::move(names), std::move(words), files);
+    }
 
     const GlobalIndexPage& page() const { return page_; }
     int32_t currentFileId() const { return currentFileId_; }

@@ -57,12 +57,16 @@ void GlobalIndexPage::add(const LocalSymbol& symbol, int32_t fileId,
     if (symbol.recordOffset < 0)
         return; // never stored: no record to point at
     files_ = &files;
-    GlobalIndexSortKey key{symbol.name(), symbol.scope(), symbol.kind};
+    // The key views the stored record, not the symbol: a parser's symbol
+    // owns its texts and is gone long before a batch's endUpdate sorts them.
+    GlobalIndexSortKey key = keyOf(GlobalIndexEntry{fileId, symbol.recordOffset}, files);
+    if (key.kind < 0)
+        return; // no sound record at that offset
     nameArray_.add(GlobalIndexEntry{fileId, symbol.recordOffset}, key,
                    [&files](const GlobalIndexEntry& e) { return keyOf(e, files); });
     if (!wordArray_)
         return;
-    GlobalIndexSubstringFilter_SmartSubStrings::split(symbol.name(), positions_);
+    GlobalIndexSubstringFilter_SmartSubStrings::split(key.name, positions_);
     for (int p : positions_) {
         GlobalIndexSortKey wordKey{key.name.substr(size_t(p)), key.scope, key.kind};
         wordArray_->add(GlobalIndexWordEntry{fileId, symbol.recordOffset, uint8_t(p)}, wordKey,
@@ -86,6 +90,16 @@ void GlobalIndexPage::endUpdate() {
                 [&files](const GlobalIndexWordEntry& e) { return keyOf(e, files); });
     }
     updating_ = false;
+}
+
+void GlobalIndexPage::mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
+                                  std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
+                                  const SymbolTableLookup& files) {
+    nameArray_.mergeSorted(std::move(names),
+                           [&files](const GlobalIndexEntry& e) { return keyOf(e, files); });
+    if (wordArray_)
+        wordArray_->mergeSorted(
+            std::move(words), [&files](const GlobalIndexWordEntry& e) { return keyOf(e, files); });
 }
 
 void GlobalIndexPage::clear() {

@@ -48,6 +48,13 @@ public:
     // Merges the queued insertions and ends the update.
     void endUpdate();
     void clear();
+    // Merges entries already in index order into both arrays (`words` is
+    // dropped by a page without a splitter); existing entries go first
+    // among equals.
+    // An empty page shares the given arrays rather than copying them.
+    void mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
+                     std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
+                     const SymbolTableLookup& files);
     bool updating() const { return updating_; }
 
     bool hasWordArray() const { return wordArray_ != nullptr; }

@@ -2,6 +2,7 @@
 
 #include "core/EventLog.h"
 #include "symbols/ProjectFileTextSource.h"
+#include "symbols/index/GlobalIndexBulkBuild.h"
 #include "symbols/index/SymbolResolver.h"
 #include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbolContainer.h"
@@ -192,6 +193,8 @@ bool ProjectFileDatabase::textChanged(const ProjectFile& file) const {
 
 void ProjectFileDatabase::removeFromIndexes(ProjectFile* file) {
     int32_t id = file->id();
+    if (bulkBuild_)
+        bulkBuild_->removeFile(id);
     if (size_t(id) < indexed_.size() && !indexed_[size_t(id)]) {
         indexes_.beginFile(id);
         workspaceView_.indexes().beginFile(id);
@@ -207,25 +210,43 @@ void ProjectFileDatabase::updateIndexes(ProjectFile* file, const LocalSymbolCont
     if (indexed_.size() < byId_.size())
         indexed_.resize(byId_.size(), false);
     removeFromIndexes(file);
-    if (workspaceView_.references(*file))
+    indexed_[size_t(file->id())] = true;
+    const bool inWorkspace = workspaceView_.references(*file);
+    const bool inLibrary = libraryView_.references(*file);
+    if (bulkBuild_) {
+        // Set bits in the order endBulkUpdate hands the sets to the build.
+        const unsigned sets = 1u | (inWorkspace ? 2u : 0u) | (inLibrary ? 4u : 0u);
+        indexes_.addNamespaces(container, *this);
+        if (inWorkspace)
+            workspaceView_.indexes().addNamespaces(container, *this);
+        if (inLibrary)
+            libraryView_.indexes().addNamespaces(container, *this);
+        for (const auto& symbol : container)
+            bulkBuild_->add(file->id(), *symbol, sets, *this);
+        return;
+    }
+    if (inWorkspace)
         workspaceView_.indexes().addFile(*file, container, *this);
-    if (libraryView_.references(*file))
+    if (inLibrary)
         libraryView_.indexes().addFile(*file, container, *this);
     indexes_.addFile(*file, container, *this);
-    indexed_[size_t(file->id())] = true;
-    if (bulk_)
-        return;
     indexes_.endUpdate();
     workspaceView_.indexes().endUpdate();
     libraryView_.indexes().endUpdate();
 }
 
 void ProjectFileDatabase::beginBulkUpdate() {
-    bulk_ = true;
+    if (!bulkBuild_)
+        bulkBuild_ = std::make_unique<GlobalIndexBulkBuild>();
 }
 
 void ProjectFileDatabase::endBulkUpdate() {
-    bulk_ = false;
+    if (bulkBuild_) {
+        SymbolIndexSet* const sets[] = {&indexes_, &workspaceView_.indexes(),
+                                        &libraryView_.indexes()};
+        bulkBuild_->build(sets, *this);
+        bulkBuild_.reset();
+    }
     indexes_.endUpdate();
     workspaceView_.indexes().endUpdate();
     libraryView_.indexes().endUpdate();
@@ -485,6 +506,8 @@ void ProjectFileDatabase::rebuildFolderLists(ProjectView* view) {
 
 void ProjectFileDatabase::forget(ProjectFile* file) {
     const int32_t id = file->id();
+    if (bulkBuild_)
+        bulkBuild_->removeFile(id);
     if (size_t(id) < indexed_.size() && indexed_[size_t(id)]) {
         indexes_.removeFile(id);
         workspaceView_.indexes().removeFile(id);
@@ -557,6 +580,8 @@ void ProjectFileDatabase::clear() {
     workspaceView_.clear();
     libraryView_.clear();
     indexes_.clear();
+    if (bulkBuild_)
+        bulkBuild_ = std::make_unique<GlobalIndexBulkBuild>(); // its tables are gone
     hierarchyBuilt_ = false;
     activeFile_ = nullptr;
     rebuildActiveContext();

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+class GlobalIndexBulkBuild;
 class MacroDatabase;
 class ProjectFileDatabase;
 class ProjectFileTextSource;
@@ -99,8 +100,8 @@ public:
     bool reparse(ProjectFile* file);
     // Indexes the file from its stored table (after a cache load).
     void indexFromStore(ProjectFile* file);
-    // Between these two, files are indexed in one batch: the merge runs once
-    // at the end (a first load of many files).
+    // Between these two, files are indexed in one batch, sorted once at the
+    // end (a first load of many files); lookups see the old entries until then.
     void beginBulkUpdate();
     void endBulkUpdate();
 
@@ -168,7 +169,7 @@ private:
     bool hierarchyBuilt_ = false;
     bool viewsChanged_ = false;
     const ProjectFileTextSource* textSource_ = nullptr;
-    bool bulk_ = false;
-    bool anyAssociatedValid_ = false; // some file holds a cached associated list
-    std::vector<bool> indexed_;       // by id: the file has entries in the indexes
+    std::unique_ptr<GlobalIndexBulkBuild> bulkBuild_; // between begin and endBulkUpdate
+    bool anyAssociatedValid_ = false;                 // some file holds a cached associated list
+    std::vector<bool> indexed_;                       // by id: the file has entries in the indexes
 };

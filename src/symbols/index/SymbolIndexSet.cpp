@@ -26,29 +26,45 @@ void SymbolIndexSet::beginFile(int32_t fileId) {
     namespaces.beginFile(fileId);
 }
 
-void SymbolIndexSet::addFile(const ProjectFile&, const LocalSymbolContainer& container,
-                             const SymbolTableLookup& files) {
+unsigned SymbolIndexSet::indexBitsOf(const LocalSymbol& symbol) {
+    const int kind = symbol.kind;
+    if (kind < 1 || kind > 19 || kind == LocalSymbolKind::FileInclude || symbol.recordOffset < 0)
+        return 0;
+    if (!isIndexedType(kind))
+        return Indexed;
+    const bool topLevel = (!symbol.parent && symbol.parentOffset == -1) ||
+                          (symbol.parent && symbol.parent->kind == LocalSymbolKind::Namespace);
+    return Indexed | Type | (topLevel ? unsigned(TopLevelType) : 0u);
+}
+
+void SymbolIndexSet::addNamespaces(const LocalSymbolContainer& container,
+                                   const SymbolTableLookup& files) {
     // Namespaces first: a container sorted by name may list a type before
     // the namespace that holds it.
     for (const auto& symbol : container)
         if (symbol->kind == LocalSymbolKind::Namespace && symbol->recordOffset >= 0)
             namespaces.addNamespace(*symbol);
     for (const auto& symbol : container) {
-        const int kind = symbol->kind;
-        if (kind < 1 || kind > 19 || kind == LocalSymbolKind::FileInclude ||
-            symbol->recordOffset < 0)
+        if (!(indexBitsOf(*symbol) & TopLevelType))
             continue;
-        if (isIndexedType(kind)) {
+        if (symbol->parent)
+            namespaces.addTypeInNamespace(*symbol, *symbol->parent, files);
+        else
+            namespaces.addGlobalType(*symbol, files);
+    }
+}
+
+void SymbolIndexSet::addFile(const ProjectFile&, const LocalSymbolContainer& container,
+                             const SymbolTableLookup& files) {
+    addNamespaces(container, files);
+    for (const auto& symbol : container) {
+        const unsigned bits = indexBitsOf(*symbol);
+        if (bits & Type)
             types.add(*symbol, files);
-            if (!symbol->parent && symbol->parentOffset == -1) {
-                namespaces.addGlobalType(*symbol, files);
-                topLevelTypes.add(*symbol, files);
-            } else if (symbol->parent && symbol->parent->kind == LocalSymbolKind::Namespace) {
-                namespaces.addTypeInNamespace(*symbol, *symbol->parent, files);
-                topLevelTypes.add(*symbol, files);
-            }
-        }
-        allSymbols.add(*symbol, files);
+        if (bits & TopLevelType)
+            topLevelTypes.add(*symbol, files);
+        if (bits & Indexed)
+            allSymbols.add(*symbol, files);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "symbols/index/GlobalIndexDatabase.h"
 #include "symbols/index/NamespaceDatabase.h"
 
+class LocalSymbol;
 class LocalSymbolContainer;
 class ProjectFile;
 class ProjectFileDatabase;
@@ -22,6 +23,10 @@ public:
     SymbolIndexSet(const SymbolIndexSet&) = delete;
     SymbolIndexSet& operator=(const SymbolIndexSet&) = delete;
 
+    // What the indexes make of a symbol: nothing, or a mix of these bits.
+    enum IndexBits : unsigned { Indexed = 1, Type = 2, TopLevelType = 4 };
+    static unsigned indexBitsOf(const LocalSymbol& symbol);
+
     void removeFile(int32_t fileId);
     // Begins the update of a file that has no entries yet (a first load).
     void beginFile(int32_t fileId);
@@ -29,6 +34,9 @@ public:
     // outside 1 to 19 and #include lines are not indexed.
     void addFile(const ProjectFile& file, const LocalSymbolContainer& container,
                  const SymbolTableLookup& files);
+    // The namespace part of addFile alone: a bulk build queues the index
+    // entries elsewhere (GlobalIndexBulkBuild.h).
+    void addNamespaces(const LocalSymbolContainer& container, const SymbolTableLookup& files);
     // Merges the queued entries and tidies the namespace tree.
     void endUpdate();
     void clear();

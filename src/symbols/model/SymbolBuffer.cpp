@@ -1,5 +1,6 @@
 #include "symbols/model/SymbolBuffer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <limits>
@@ -7,18 +8,16 @@
 #include <utility>
 
 SymbolBuffer::SymbolBuffer(bool framed, uint32_t initialCapacity, uint32_t growBy)
-    : framed_(framed), growBy_(growBy) {
-    if (initialCapacity > 0) {
-        data_ = std::make_unique_for_overwrite<uint8_t[]>(initialCapacity);
-        capacity_ = initialCapacity;
-    }
+    : framed_(framed), capacity_(initialCapacity), growBy_(growBy) {
+    // The bytes come with the first write: most tables of a large load are
+    // filled from a cache or trimmed right after their one store.
 }
 
 void SymbolBuffer::growFor(uint64_t end, uint32_t length) {
     if (end > std::numeric_limits<uint32_t>::max())
         throw std::length_error("symbol table larger than 4 GB");
     uint64_t step = growBy_ > 0 ? growBy_ : 1024;
-    uint64_t capacity = capacity_ + step * (length / step + 1);
+    uint64_t capacity = capacity_ + std::max<uint64_t>(step * (length / step + 1), capacity_ / 2);
     // A position past the old end can still fall short of one step's growth.
     while (capacity < end)
         capacity += step;
@@ -34,6 +33,8 @@ void SymbolBuffer::writeAt(const void* bytes, uint32_t position, uint32_t length
     uint64_t end = uint64_t(position) + length;
     if (end > capacity_)
         growFor(end, length);
+    else if (!data_)
+        data_ = std::make_unique_for_overwrite<uint8_t[]>(capacity_);
     if (length > 0)
         std::memcpy(data_.get() + position, bytes, length);
     if (end > size_)
@@ -66,9 +67,22 @@ void SymbolBuffer::shrinkTo(uint32_t n) {
     capacity_ = n;
 }
 
+void SymbolBuffer::reserveForRead(uint32_t needed, uint32_t total) {
+    if (data_ && needed <= capacity_)
+        return;
+    // One allocation for a table read in one chunk; doubling otherwise.
+    uint64_t capacity = std::max<uint64_t>(needed, uint64_t(capacity_) * 2);
+    capacity = std::min<uint64_t>(capacity, total);
+    auto data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    if (size_ > 0)
+        std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = static_cast<uint32_t>(capacity);
+}
+
 void SymbolBuffer::assign(const void* bytes, uint32_t length, uint32_t recordCount) {
     size_ = 0;
-    if (length > capacity_) {
+    if (length > capacity_ || (!data_ && length > 0)) {
         data_ = std::make_unique_for_overwrite<uint8_t[]>(length);
         capacity_ = length;
     }
