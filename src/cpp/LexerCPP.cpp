@@ -290,7 +290,7 @@ TokenCPP* LexerCPP::nextToken() {
     }
 }
 
-void LexerCPP::appendIdentifierTail(StringX& text) {
+void LexerCPP::appendIdentifierTail(TokenTextCPP& text) {
     for (;;) {
         if (expansions_.empty()) {
             text += takeBufferedRun([](char c) {
@@ -546,7 +546,7 @@ TokenCPP* LexerCPP::lexCharLiteral(int32_t line, int32_t column) {
 
 TokenCPP* LexerCPP::lexStringLiteral(int32_t line, int32_t column) {
     TokenCPP* token = newToken(line, column, String);
-    StringX& text = token->text;
+    TokenTextCPP& text = token->text;
     text += '"';
     for (;;) {
         int c = readChar();

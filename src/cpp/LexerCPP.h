@@ -168,13 +168,13 @@ private:
     TokenCPP* lexCharLiteral(int32_t line, int32_t column);
     TokenCPP* lexStringLiteral(int32_t line, int32_t column);
     // Appends the name characters that follow (letters, digits, "_", "$").
-    void appendIdentifierTail(StringX& text);
+    void appendIdentifierTail(TokenTextCPP& text);
     // After a first word of a two-word keyword ("ref", ...): takes the second.
     bool tryTwoWordKeyword(TokenCPP& token);
 
     // LexerCPPDirectives.cpp
     TokenCPP* lexDirective(int32_t line, int32_t column);
-    LineEnd readDirectiveText(StringX& text);
+    LineEnd readDirectiveText(TokenTextCPP& text);
     void skipToMatchingEndif(LineEnd directiveEnd);
     void skipRestOfLine();
 
@@ -200,7 +200,7 @@ private:
     std::vector<StringXCharacterStream> expansions_; // innermost last
     std::vector<HideNode> hideNodes_;                // live while expansions_ is not empty
     std::vector<StringX> arguments_;                 // reused by every expansion
-    StringX directive_;                              // reused for directive lines
+    TokenTextCPP directive_;                         // reused for directive lines
     int32_t conditionalMode_;
     bool managed_;
     bool endOfFileSent_ = false;

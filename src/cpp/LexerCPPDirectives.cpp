@@ -14,7 +14,7 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 } // namespace
 
-LexerCPP::LineEnd LexerCPP::readDirectiveText(StringX& text) {
+LexerCPP::LineEnd LexerCPP::readDirectiveText(TokenTextCPP& text) {
     text.clear();
     text += '#';
     skipWhitespaceAndComments();

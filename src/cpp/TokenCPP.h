@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/StringX.h"
+#include "cpp/TokenTextCPP.h"
 
 #include <cstdint>
 
@@ -196,5 +197,5 @@ public:
     int32_t line = 0;   // line of the first character, counted from the lexer's start line
     int32_t column = 0; // column of the first character, counted from the start column
     int32_t kind = TokenKindCPP::InvalidToken;
-    StringX text;
+    TokenTextCPP text;
 };

@@ -125,7 +125,7 @@ void ParserCPP::readBaseList(LocalSymbol_ClassBase& symbol) {
         case K::Identifier:
             if (!word.empty())
                 base.clear();
-            word = t.text;
+            word = t.text.view();
             next();
             if (current().kind == K::Less)
                 skipTemplateArguments();

@@ -158,7 +158,7 @@ NameResult readName(ParserCPP& parser, DeclarationCPP& decl, StringX& name, Stri
     if (parser.current().kind == K::Template)
         parser.next();
     while (parser.current().kind == K::Identifier) {
-        StringX id = parser.current().text;
+        StringX id = parser.current().text.view();
         line = parser.current().line;
         column = parser.current().column;
         parser.next();

@@ -60,7 +60,7 @@ void ParserCPP::parseEnum(DeclarationCPP& decl) {
 void ParserCPP::readEnumBody(const StringX& scope, LocalSymbol* symbol) {
     next();
     while (current().kind == K::Identifier) {
-        const StringX name = current().text;
+        const StringX name = current().text.view();
         const int32_t line = current().line;
         next();
         const int32_t after = current().kind;

@@ -15,12 +15,12 @@ void ParserCPP::parseNamespace() {
         return;
     // "namespace A::B {" opens A and B at once (C++17).
     std::vector<StringX> parts;
-    parts.push_back(current().text);
+    parts.emplace_back(current().text.view());
     const int32_t line = current().line;
     next();
     while (current().kind == K::ColonColon && peek(1).kind == K::Identifier) {
         next();
-        parts.push_back(current().text);
+        parts.emplace_back(current().text.view());
         next();
     }
     const TokenCPP& brace = current();
@@ -82,13 +82,13 @@ int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLi
         return count;
     if (firstLine && count == 0)
         *firstLine = current().line;
-    name = current().text;
+    name = current().text.view();
     next();
     ++count;
     while (current().kind == K::ColonColon && peek(1).kind == K::Identifier) {
         appendScopePart(scope, name.view());
         next();
-        name = current().text;
+        name = current().text.view();
         next();
         count += 2;
     }
@@ -99,7 +99,7 @@ int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLi
 // type text is built as a declaration's: the first type name becomes a type
 // reference, the other tokens follow by the blank rule.
 void ParserCPP::parseAliasDeclaration() {
-    const StringX name = current().text;
+    const StringX name = current().text.view();
     const int32_t line = current().line;
     next();
     next();
