@@ -99,10 +99,14 @@ private:
             cursor_ = kNone;
             return;
         }
+        if (cache_.size() == cache_.capacity())
+            grow();
         cache_.push_back(object);
         cursor_ = cache_.size() - 1;
         current_ = object;
     }
+    // Out of line, so that the per-object path keeps few registers to save.
+    [[gnu::noinline]] void grow() { cache_.reserve(cache_.capacity() * 2 + 16); }
 
     std::vector<T*> cache_; // objects read and still reachable, in stream order
     T* current_ = nullptr;

@@ -188,7 +188,8 @@ public:
     }
 
     constexpr WordClassCPP find(std::string_view word) const {
-        if (word.size() < kShortest || word.size() > kLongest)
+        if (word.size() < kShortest || word.size() > kLongest ||
+            (lengthsByFirst_[static_cast<unsigned char>(word[0])] & (1u << word.size())) == 0)
             return {};
         for (size_t i = hash(word); slots_[i].used; i = (i + 1) & kMask)
             if (slots_[i].text == word)
@@ -228,9 +229,13 @@ private:
         while (slots_[i].used)
             i = (i + 1) & kMask;
         slots_[i] = {word, kind, startsTwoWord, true};
+        lengthsByFirst_[static_cast<unsigned char>(word[0])] |= 1u << word.size();
     }
 
     Slot slots_[kMask + 1] = {};
+    // Bit n of entry c: some word of length n starts with byte c. Rules out
+    // most plain names before they are hashed.
+    uint32_t lengthsByFirst_[256] = {};
 };
 
 constexpr WordIndex kStandardIndex(kStandard, false);

@@ -65,9 +65,10 @@ public:
 private:
     static constexpr uint32_t kInline = 32;
 
-    // Copies without a library call for the short texts tokens have: two
-    // possibly overlapping moves cover every length from 4 to 16, and no byte
-    // outside [source, source + n) is read. Source and target may overlap only
+    // Copies without a library call or a loop for the short texts tokens
+    // have: two possibly overlapping moves cover every length from 4 to 16,
+    // three single bytes the lengths below, and no byte outside
+    // [source, source + n) is read. Source and target may overlap only
     // when equal.
     static void copyShort(char* target, const char* source, size_t n) {
         if (n > 16) {
@@ -84,9 +85,12 @@ private:
             std::memcpy(&tail, source + n - 4, 4);
             std::memcpy(target, &head, 4);
             std::memcpy(target + n - 4, &tail, 4);
-        } else {
-            for (size_t i = 0; i < n; ++i)
-                target[i] = source[i];
+        } else if (n > 0) {
+            // One, two or three bytes: first, middle and last cover them all.
+            const char first = source[0], middle = source[n / 2], last = source[n - 1];
+            target[0] = first;
+            target[n / 2] = middle;
+            target[n - 1] = last;
         }
     }
     void appendGrowing(std::string_view text);
