@@ -45,30 +45,20 @@ public:
     // Moves to the next object, reading one when the cache holds no more.
     // Throws StreamOverrunException when the stream is already exhausted.
     void advance() {
-        if (cursor_ == kNone)
-            throw StreamOverrunException();
-        if (cursor_ + 1 < cache_.size()) {
+        // kNone + 1 wraps to 0, which the size test alone would let through.
+        if (cursor_ != kNone && cursor_ + 1 < cache_.size()) {
             current_ = cache_[++cursor_];
             return;
         }
-        bool restart = bookmark_ == kNone;
-        if (restart)
-            cache_.clear(); // nothing before the cursor can be reached again
-        append(readObject(restart));
+        advanceReading();
     }
 
     // The n-th object after the current one (n >= 1). Throws
     // StreamOverrunException when the stream ends first.
     T* peek(size_t n) {
-        if (cursor_ == kNone)
-            throw StreamOverrunException();
-        while (cursor_ + n >= cache_.size()) {
-            T* next = readObject(false);
-            if (!next)
-                throw StreamOverrunException();
-            cache_.push_back(next);
-        }
-        return cache_[cursor_ + n];
+        if (cursor_ != kNone && cursor_ + n < cache_.size())
+            return cache_[cursor_ + n];
+        return peekReading(n);
     }
 
     void setBookmark() { bookmark_ = cursor_; }
@@ -92,6 +82,28 @@ private:
     // The next object, or nullptr when there is none. `restart` allows the
     // source to reuse storage of objects handed out before (see above).
     T* readObject(bool restart) { return static_cast<Source*>(this)->readObject(restart); }
+
+    // The paths of advance() and peek() that read from the source, out of
+    // line so that the cached paths inline into the parser.
+    [[gnu::noinline]] void advanceReading() {
+        if (cursor_ == kNone)
+            throw StreamOverrunException();
+        bool restart = bookmark_ == kNone;
+        if (restart)
+            cache_.clear(); // nothing before the cursor can be reached again
+        append(readObject(restart));
+    }
+    [[gnu::noinline]] T* peekReading(size_t n) {
+        if (cursor_ == kNone)
+            throw StreamOverrunException();
+        while (cursor_ + n >= cache_.size()) {
+            T* next = readObject(false);
+            if (!next)
+                throw StreamOverrunException();
+            cache_.push_back(next);
+        }
+        return cache_[cursor_ + n];
+    }
 
     void append(T* object) {
         if (!object) {

@@ -10,14 +10,8 @@ void ParserCPPBase::raiseRepeatedToken() {
     throw RepeatedTokenParserException();
 }
 
-void ParserCPPBase::fetchCurrent() {
-    const TokenCPP* token = tokens.current();
-    if (!token)
-        throw StreamOverrunException();
-    if (token->line != lastLine)
-        ++codeLineCount;
-    lastLine = token->line;
-    currentCache = token;
+void ParserCPPBase::raiseEndOfInput() {
+    throw StreamOverrunException();
 }
 
 bool ParserCPPBase::skipUntil(int32_t kind) {

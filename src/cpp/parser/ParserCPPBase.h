@@ -63,7 +63,16 @@ protected:
 
     [[noreturn]] static void raiseRepeatedToken();
     // Makes the stream's current token the cached one and counts its line.
-    void fetchCurrent();
+    void fetchCurrent() {
+        const TokenCPP* token = tokens.current();
+        if (!token)
+            raiseEndOfInput();
+        if (token->line != lastLine)
+            ++codeLineCount;
+        lastLine = token->line;
+        currentCache = token;
+    }
+    [[noreturn]] static void raiseEndOfInput();
 
     LexerTokenStreamCPP& tokens;
     const TokenCPP* currentCache = nullptr; // null until current() fetches it
