@@ -12,9 +12,10 @@ enum : uint8_t {
     IdentifierStart = 1, // letter, "_", "$"
     IdentifierPart = 2,  // letter, digit, "_", "$"
     Digit = 4,
-    Blank = 8,         // tab, line feed, carriage return, space
-    NumberPart = 16,   // letter, digit, ".", "_", "$"
-    OperatorStart = 32 // ! % & ( ) * + , - . / : ; < = > ? [ ] ^ { | } ~
+    Blank = 8,          // tab, line feed, carriage return, space
+    NumberPart = 16,    // letter, digit, ".", "_", "$"
+    OperatorStart = 32, // ! % & ( ) * + , - . / : ; < = > ? [ ] ^ { | } ~
+    SkipStart = 64      // blank, "/" (a comment?), "\\" (a splice?)
 };
 
 constexpr std::array<uint8_t, 256> makeTable() {
@@ -30,7 +31,9 @@ constexpr std::array<uint8_t, 256> makeTable() {
         if (c == '.')
             v |= NumberPart;
         if (c == '\t' || c == '\n' || c == '\r' || c == ' ')
-            v |= Blank;
+            v |= Blank | SkipStart;
+        if (c == '/' || c == '\\')
+            v |= SkipStart;
         for (char o : std::string_view("!%&()*+,-./:;<=>?[]^{|}~"))
             if (c == static_cast<unsigned char>(o))
                 v |= OperatorStart;

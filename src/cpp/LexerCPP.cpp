@@ -254,7 +254,12 @@ TokenCPP* LexerCPP::nextToken() {
     for (;;) {
         if (expansions_.empty())
             hideNodes_.clear();
-        skipWhitespaceAndComments();
+        // Half the tokens follow the previous one directly: a buffered
+        // character that can start neither a blank, a comment nor a splice
+        // needs no skipping.
+        if (!expansions_.empty() || position_ >= length_ ||
+            is(static_cast<unsigned char>(buffer_[position_]), CharClassCPP::SkipStart))
+            skipWhitespaceAndComments();
         if (atInputEnd()) {
             if (endOfFileSent_)
                 throw LexerExceptionEOF();
