@@ -1,9 +1,11 @@
 // Directive tokens: includes, #using and macro definitions.
 #include "cpp/parser/ParserCPP.h"
+
 #include "cpp/parser/ParserCPPInternal.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace parsercpp;
@@ -20,8 +22,11 @@ StringX directiveFileName(std::string_view text, size_t from) {
         ++i;
     if (i >= text.size())
         return name;
-    for (++i; i < text.size() && text[i] != '"' && text[i] != '>'; ++i)
-        name += text[i] == '/' ? '\\' : text[i];
+    size_t end = ++i;
+    while (end < text.size() && text[end] != '"' && text[end] != '>')
+        ++end;
+    name.assign(text.substr(i, end - i));
+    std::replace(name.data(), name.data() + name.size(), '/', '\\');
     return name;
 }
 
