@@ -1,6 +1,7 @@
 #include "core/CharInputStream.h"
 
 #include "core/PathResolve.h"
+#include "core/SpareBlock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,11 +10,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Only bytes a read has filled are ever looked at: clearing the block would
-// cost more than reading a typical source file.
-CharInputStream::CharInputStream() : buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
+// Only bytes a read has filled are ever looked at, so a block another stream
+// used will do.
+CharInputStream::CharInputStream() : buffer_(SpareBlock<BufferSize>::take()) {}
 
-CharInputStream::~CharInputStream() = default;
+CharInputStream::~CharInputStream() {
+    SpareBlock<BufferSize>::give(std::move(buffer_));
+}
 
 void CharInputStream::Start() {
     Rewind();

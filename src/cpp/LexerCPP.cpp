@@ -1,5 +1,6 @@
 #include "cpp/LexerCPP.h"
 
+#include "core/SpareBlock.h"
 #include "core/StreamException.h"
 #include "cpp/ByteScan.h"
 #include "cpp/CharClassCPP.h"
@@ -23,7 +24,7 @@ LexerCPP::LexerCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* 
     : input_(std::move(input)), line_(startLine), column_(startColumn), macros_(macros),
       conditionalMode_(conditionalMode), managed_(managed) {
     capacity_ = kBufferSize;
-    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    buffer_ = SpareBlock<kBufferSize>::take();
     if (input_)
         input_->Start();
     else
@@ -31,7 +32,10 @@ LexerCPP::LexerCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* 
     fillBuffer(1);
 }
 
-LexerCPP::~LexerCPP() = default;
+LexerCPP::~LexerCPP() {
+    if (capacity_ == kBufferSize) // not grown for a long look-ahead
+        SpareBlock<kBufferSize>::give(std::move(buffer_));
+}
 
 // ---------------------------------------------------------------------------
 // Characters
