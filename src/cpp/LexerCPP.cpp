@@ -8,6 +8,7 @@
 #include "cpp/LexerExceptionEOF.h"
 #include "cpp/MacroDatabase.h"
 
+#include <array>
 #include <cstring>
 
 using namespace TokenKindCPP;
@@ -16,6 +17,25 @@ using CharClassCPP::is;
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
+
+// The codes of the separators that are a token alone, whatever follows them:
+// a table lookup rather than a branch of the operator switch, as they are
+// the most frequent tokens after names.
+constexpr std::array<uint8_t, 256> makeStandAloneKinds() {
+    std::array<uint8_t, 256> kinds{};
+    kinds['('] = LeftParen;
+    kinds[')'] = RightParen;
+    kinds['{'] = LeftBrace;
+    kinds['}'] = RightBrace;
+    kinds['['] = LeftBracket;
+    kinds[']'] = RightBracket;
+    kinds[';'] = Semicolon;
+    kinds[','] = Comma;
+    kinds['?'] = Question;
+    kinds['~'] = Tilde;
+    return kinds;
+}
+constexpr std::array<uint8_t, 256> kStandAloneKind = makeStandAloneKinds();
 
 } // namespace
 
@@ -398,6 +418,17 @@ TokenCPP* LexerCPP::lexNumber(int c, int32_t line, int32_t column) {
 }
 
 TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
+    if (int32_t kind = kStandAloneKind[static_cast<unsigned char>(c)]) {
+        TokenCPP* token = newToken(line, column, kind);
+        const char spelled = static_cast<char>(c);
+        token->text.assign(std::string_view(&spelled, 1));
+        return token;
+    }
+    return lexCompoundOperator(c, line, column);
+}
+
+// Operators that may take the characters after their first: longest match.
+TokenCPP* LexerCPP::lexCompoundOperator(int c, int32_t line, int32_t column) {
     // The spelling has at most four characters ("%:%:"): it is built here
     // and stored in the token once, not a character at a time.
     char spelled[4] = {static_cast<char>(c)};
@@ -413,36 +444,6 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
     };
     int32_t kind = String;
     switch (c) {
-    case '(':
-        kind = LeftParen;
-        break;
-    case ')':
-        kind = RightParen;
-        break;
-    case '{':
-        kind = LeftBrace;
-        break;
-    case '}':
-        kind = RightBrace;
-        break;
-    case '[':
-        kind = LeftBracket;
-        break;
-    case ']':
-        kind = RightBracket;
-        break;
-    case ';':
-        kind = Semicolon;
-        break;
-    case ',':
-        kind = Comma;
-        break;
-    case '?':
-        kind = Question;
-        break;
-    case '~':
-        kind = Tilde;
-        break;
     case '=':
         kind = take('=') ? Equal : Assign;
         break;

@@ -165,6 +165,7 @@ private:
     TokenCPP* lexIdentifier(int32_t line, int32_t column, int32_t context);
     TokenCPP* lexNumber(int c, int32_t line, int32_t column);
     TokenCPP* lexOperator(int c, int32_t line, int32_t column);
+    TokenCPP* lexCompoundOperator(int c, int32_t line, int32_t column);
     TokenCPP* lexCharLiteral(int32_t line, int32_t column);
     TokenCPP* lexStringLiteral(int32_t line, int32_t column);
     // Appends the name characters that follow (letters, digits, "_", "$").
