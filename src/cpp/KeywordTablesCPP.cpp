@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -187,12 +189,13 @@ public:
         }
     }
 
-    constexpr WordClassCPP find(std::string_view word) const {
+    WordClassCPP find(std::string_view word) const {
         if (word.size() < kShortest || word.size() > kLongest ||
             (lengthsByFirst_[static_cast<unsigned char>(word[0])] & (1u << word.size())) == 0)
             return {};
         for (size_t i = hash(word); slots_[i].used; i = (i + 1) & kMask)
-            if (slots_[i].text == word)
+            if (slots_[i].text.size() == word.size() &&
+                sameShortBytes(slots_[i].text.data(), word.data(), word.size()))
                 return {slots_[i].kind, slots_[i].startsTwoWord};
         return {};
     }
@@ -208,6 +211,23 @@ private:
         bool startsTwoWord = false;
         bool used = false;
     };
+
+    // The n bytes (kShortest <= n <= kLongest) at a and b are equal: two
+    // possibly overlapping loads from each cover them, where a library
+    // compare would cost a call for every keyword the lexer meets.
+    static bool sameShortBytes(const char* a, const char* b, size_t n) {
+        auto differ = [&](auto word, size_t at) {
+            decltype(word) x, y;
+            std::memcpy(&x, a + at, sizeof x);
+            std::memcpy(&y, b + at, sizeof y);
+            return x != y;
+        };
+        if (n >= 8)
+            return !differ(uint64_t{}, 0) && !differ(uint64_t{}, n - 8);
+        if (n >= 4)
+            return !differ(uint32_t{}, 0) && !differ(uint32_t{}, n - 4);
+        return !differ(uint16_t{}, 0) && !differ(uint16_t{}, n - 2);
+    }
 
     static constexpr size_t hash(std::string_view w) {
         auto c = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(w[i])); };
