@@ -162,7 +162,9 @@ private:
     void dropLastToken() { --nextFree_; }
 
     // Starts at the name's first character, not yet read.
-    TokenCPP* lexIdentifier(int32_t line, int32_t column, int32_t context);
+    // Inlined into nextToken(), its only caller, which every name passes.
+    [[gnu::always_inline]] inline TokenCPP* lexIdentifier(int32_t line, int32_t column,
+                                                          int32_t context);
     TokenCPP* lexNumber(int c, int32_t line, int32_t column);
     TokenCPP* lexOperator(int c, int32_t line, int32_t column);
     TokenCPP* lexCompoundOperator(int c, int32_t line, int32_t column);
