@@ -31,7 +31,7 @@ template <class T, class Source> class CachedObjectStream {
 public:
     // Makes the first object current: the first one cached, else a new one.
     void prime() {
-        if (!cache_.empty()) {
+        if (count_ != 0) {
             cursor_ = 0;
             current_ = cache_[0];
             return;
@@ -46,7 +46,7 @@ public:
     // Throws StreamOverrunException when the stream is already exhausted.
     void advance() {
         // kNone + 1 wraps to 0, which the size test alone would let through.
-        if (cursor_ != kNone && cursor_ + 1 < cache_.size()) {
+        if (cursor_ != kNone && cursor_ + 1 < count_) {
             current_ = cache_[++cursor_];
             return;
         }
@@ -56,7 +56,7 @@ public:
     // The n-th object after the current one (n >= 1). Throws
     // StreamOverrunException when the stream ends first.
     T* peek(size_t n) {
-        if (cursor_ != kNone && cursor_ + n < cache_.size())
+        if (cursor_ != kNone && cursor_ + n < count_)
             return cache_[cursor_ + n];
         return peekReading(n);
     }
@@ -90,17 +90,17 @@ private:
             throw StreamOverrunException();
         bool restart = bookmark_ == kNone;
         if (restart)
-            cache_.clear(); // nothing before the cursor can be reached again
+            count_ = 0; // nothing before the cursor can be reached again
         append(readObject(restart));
     }
     [[gnu::noinline]] T* peekReading(size_t n) {
         if (cursor_ == kNone)
             throw StreamOverrunException();
-        while (cursor_ + n >= cache_.size()) {
+        while (cursor_ + n >= count_) {
             T* next = readObject(false);
             if (!next)
                 throw StreamOverrunException();
-            cache_.push_back(next);
+            push(next);
         }
         return cache_[cursor_ + n];
     }
@@ -111,16 +111,22 @@ private:
             cursor_ = kNone;
             return;
         }
-        if (cache_.size() == cache_.capacity())
-            grow();
-        cache_.push_back(object);
-        cursor_ = cache_.size() - 1;
+        push(object);
+        cursor_ = count_ - 1;
         current_ = object;
     }
-    // Out of line, so that the per-object path keeps few registers to save.
-    [[gnu::noinline]] void grow() { cache_.reserve(cache_.capacity() * 2 + 16); }
+    void push(T* object) {
+        if (count_ == cache_.size())
+            grow();
+        cache_[count_++] = object;
+    }
+    // Out of line, so that the per-object path stays small enough to inline.
+    [[gnu::noinline]] void grow() { cache_.resize(cache_.size() * 2 + 16); }
 
-    std::vector<T*> cache_; // objects read and still reachable, in stream order
+    // Objects read and still reachable, in stream order: the first count_
+    // slots. The vector only grows, so adding an object is a store.
+    std::vector<T*> cache_;
+    size_t count_ = 0;
     T* current_ = nullptr;
     size_t cursor_ = kNone;   // index of current_ in cache_, or kNone when exhausted
     size_t bookmark_ = kNone; // index in cache_, or kNone
