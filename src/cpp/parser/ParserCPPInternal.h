@@ -98,12 +98,17 @@ inline void appendTypeReference(StringX& text, std::string_view scope, std::stri
 // The type text as shown: the 0x81/0x80 brackets dropped, 0x86 as "::".
 inline StringX displayedType(std::string_view encoded) {
     StringX out;
-    for (char c : encoded) {
+    size_t run = 0; // start of the characters kept as they are
+    for (size_t i = 0; i < encoded.size(); ++i) {
+        const char c = encoded[i];
+        if (static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) > 0x86)
+            continue;
+        out.append(encoded.substr(run, i - run));
         if (c == kScopeSeparator)
             out += "::";
-        else if (static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) > 0x86)
-            out += c;
+        run = i + 1;
     }
+    out.append(encoded.substr(run));
     return out;
 }
 
