@@ -278,12 +278,16 @@ TokenCPP* LexerCPP::nextToken() {
     for (;;) {
         if (expansions_.empty())
             hideNodes_.clear();
-        // Half the tokens follow the previous one directly: a buffered
-        // character that can start neither a blank, a comment nor a splice
-        // needs no skipping.
-        if (!expansions_.empty() || position_ >= length_ ||
-            is(static_cast<unsigned char>(buffer_[position_]), CharClassCPP::SkipStart))
+        // Half the tokens follow the previous one directly, and most others
+        // after a single blank: neither needs the skipper.
+        if (expansions_.empty() && position_ + 1 < length_ && buffer_[position_] == ' ' &&
+            !is(static_cast<unsigned char>(buffer_[position_ + 1]), CharClassCPP::SkipStart)) {
+            ++position_;
+            ++column_;
+        } else if (!expansions_.empty() || position_ >= length_ ||
+                   is(static_cast<unsigned char>(buffer_[position_]), CharClassCPP::SkipStart)) {
             skipWhitespaceAndComments();
+        }
         if (atInputEnd()) {
             if (endOfFileSent_)
                 throw LexerExceptionEOF();
