@@ -61,7 +61,6 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         error = "cannot read " + missing.front().str();
         return false;
     }
-    sourceBytes = indexer.sourceBytes();
     const StringX snapshotPath = cachePath + ".index";
     if (cached) {
         // Index pages stored with this very cache: the files that still

@@ -23,7 +23,6 @@ struct CodeBase {
     StringX cachePath;
     bool allowCache = true;
     bool allowLibrary = true;
-    uint64_t sourceBytes = 0;     // after load
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
 

@@ -3,7 +3,6 @@
 #include "core/FileInfo.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -28,9 +27,6 @@ int FolderIndexer::fileTypeOf(std::string_view path) const {
 void FolderIndexer::addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view) {
     if (!seen_.insert(path.str()).second)
         return;
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        sourceBytes_ += uint64_t(st.st_size);
     std::unique_ptr<ProjectFile> file;
     State state = State::New;
     if (auto it = cached_.find(path.str()); it != cached_.end()) {

@@ -54,8 +54,6 @@ public:
     bool cacheUpToDate() const {
         return parsed_ == 0 && cached_.empty() && fromCache_ == files_.size();
     }
-    // Bytes of source text of the added files.
-    uint64_t sourceBytes() const { return sourceBytes_; }
 
 private:
     void addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view);
@@ -65,7 +63,6 @@ private:
     std::unordered_set<std::string> seen_;
     std::unordered_map<std::string, std::unique_ptr<ProjectFile>> cached_;
     std::vector<ProjectFile*> files_;
-    uint64_t sourceBytes_ = 0;
     enum class State : uint8_t { New, Cached, Unchanged, Changed, Indexed };
     std::vector<State> states_; // beside files_
     size_t fromCache_ = 0;      // files taken from the cache

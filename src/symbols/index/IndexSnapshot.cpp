@@ -96,24 +96,37 @@ private:
     bool ok_ = true;
 };
 
-bool readWhole(const StringX& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        out.resize(size_t(st.st_size));
-        size_t done = 0;
-        while (ok && done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-            ok = n > 0;
-            done += ok ? size_t(n) : 0;
+// The whole snapshot file, read into memory that is not cleared first. (A
+// mapping would save the copy but turn a file cut short by another program
+// into a crash.)
+class FileBytes {
+public:
+    explicit FileBytes(const StringX& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            data_ = std::make_unique_for_overwrite<char[]>(size_t(st.st_size));
+            size_t done = 0;
+            while (done < size_t(st.st_size)) {
+                const ssize_t n = ::read(fd, data_.get() + done, size_t(st.st_size) - done);
+                if (n <= 0)
+                    break;
+                done += size_t(n);
+            }
+            size_ = done == size_t(st.st_size) ? done : 0;
         }
+        ::close(fd);
     }
-    ::close(fd);
-    return ok;
-}
+
+    const char* data() const { return size_ ? data_.get() : nullptr; }
+    size_t size() const { return size_; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
 
 bool writeReplacing(const StringX& path, const std::string& bytes) {
     const std::string temporary = path.str() + ".tmp";
@@ -235,8 +248,8 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
 std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
                                   const std::vector<ProjectFile*>& unchanged,
                                   const IndexSnapshotStamp& cache) {
-    std::string bytes;
-    if (!readWhole(path, bytes) || bytes.size() < sizeof kMagic + 8 ||
+    const FileBytes bytes(path);
+    if (!bytes.data() || bytes.size() < sizeof kMagic + 8 ||
         std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return {};
     const size_t body = bytes.size() - 8;
