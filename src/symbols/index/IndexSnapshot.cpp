@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,7 +130,8 @@ private:
 };
 
 bool writeReplacing(const StringX& path, const std::string& bytes) {
-    const std::string temporary = path.str() + ".tmp";
+    // Per process: two loads of one tree may finish together.
+    const std::string temporary = path.str() + ".tmp" + std::to_string(::getpid());
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(temporary.c_str(), "wb"), &std::fclose);
     if (!f)
         return false;
