@@ -36,16 +36,26 @@ int64_t readTime(BinArchive& in) {
         f[i] = bytes[2 * i] | (bytes[2 * i + 1] << 8);
     if (f[0] < kFirstYear)
         return 0;
-    std::tm local{};
-    local.tm_year = f[0] - 1900;
-    local.tm_mon = f[1] - 1;
-    local.tm_mday = f[3];
-    local.tm_hour = f[4];
-    local.tm_min = f[5];
-    local.tm_sec = f[6];
-    local.tm_isdst = -1; // the system decides daylight saving
-    std::time_t t = std::mktime(&local);
-    return t == static_cast<std::time_t>(-1) ? 0 : static_cast<int64_t>(t);
+    // mktime consults the time zone file at every call, and a cache holds
+    // thousands of times mostly within a few hours of each other: the start
+    // of the last local hour is remembered and minutes and seconds added.
+    struct Hour {
+        int year = -1, month = 0, day = 0, hour = 0;
+        std::time_t start = 0;
+    };
+    thread_local Hour last;
+    if (last.year != f[0] || last.month != f[1] || last.day != f[3] || last.hour != f[4]) {
+        std::tm local{};
+        local.tm_year = f[0] - 1900;
+        local.tm_mon = f[1] - 1;
+        local.tm_mday = f[3];
+        local.tm_hour = f[4];
+        local.tm_isdst = -1; // the system decides daylight saving
+        last = {f[0], f[1], f[3], f[4], std::mktime(&local)};
+    }
+    if (last.start == static_cast<std::time_t>(-1))
+        return 0;
+    return static_cast<int64_t>(last.start) + int64_t(f[5]) * 60 + f[6];
 }
 
 // Reads `count` int32 values, refusing counts that cannot be right before

@@ -1,6 +1,7 @@
 // A load indexed in one bulk build must give the indexes that indexing the
 // same files one by one gives, entry for entry.
 #include "DatabaseFixture.h"
+#include "IndexDump.h"
 
 #include "symbols/index/GlobalIndexBulkBuild.h"
 #include "symbols/index/IndexTextTable.h"
@@ -8,41 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every entry of a page, names then words, as "path name/scope/kind".
-std::string dump(const GlobalIndexPage& page, const ProjectFileDatabase& db) {
-    std::string out;
-    auto line = [&](int32_t fileId, const GlobalIndexSortKey& k) {
-        const ProjectFile* f = db.fileById(fileId);
-        out += (f ? f->info().GetFullPath().str() : std::string("?")) + " " + std::string(k.name) +
-               "/" + std::string(k.scope) + "/" + std::to_string(k.kind) + "\n";
-    };
-    for (const GlobalIndexEntry& e : page.names().entries())
-        line(e.fileId, GlobalIndexPage::keyOf(e, db));
-    out += "--\n";
-    for (const GlobalIndexWordEntry& e : page.words().entries())
-        line(e.fileId, GlobalIndexPage::keyOf(e, db));
-    return out;
-}
-
-std::string dump(const SymbolIndexSet& set, const ProjectFileDatabase& db) {
-    std::string out = dump(set.allSymbols.page(), db) + "==\n" + dump(set.types.page(), db) +
-                      "==\n" + dump(set.topLevelTypes.page(), db) + "==\n";
-    std::vector<const NamespaceSymbol*> open{&set.namespaces.root()};
-    while (!open.empty()) {
-        const NamespaceSymbol* ns = open.back();
-        open.pop_back();
-        out += "namespace " + ns->displayName().str() + "\n" + dump(ns->types(), db);
-        for (const auto& child : ns->children())
-            open.push_back(child.get());
-    }
-    return out;
-}
-
-std::string dumpAll(const ProjectFileDatabase& db) {
-    return dump(db.indexes(), db) + "## workspace\n" + dump(db.workspaceView().indexes(), db) +
-           "## library\n" + dump(db.libraryView().indexes(), db);
-}
 
 // C# files give nesting and namespaces (with texts too long to live inside
 // a string object); the C++ stand-in front end gives names equal but for

@@ -3,6 +3,7 @@
 #include "core/FileInfo.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
 #include "symbols/index/FolderIndexer.h"
+#include "symbols/index/IndexSnapshot.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 #include <cstdio>
@@ -43,7 +44,11 @@ bool CodeBase::parseArgs(std::span<char*> args,
 bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
                     std::vector<StringX> csExtensions, bool progress, std::string& error) {
     FolderIndexer indexer(std::move(cppExtensions), std::move(csExtensions));
-    if (!cachePath.empty() && FileInfo::IsFile(cachePath)) {
+    filesFromSnapshot = 0;
+    IndexSnapshotStamp cacheStamp;
+    const bool cached = !cachePath.empty() && FileInfo::IsFile(cachePath) &&
+                        IndexSnapshotStamp::of(cachePath, cacheStamp);
+    if (cached) {
         std::vector<std::unique_ptr<ProjectFile>> cached;
         // A damaged cache still gives the entries before the damage; the
         // rest is parsed from source.
@@ -56,7 +61,15 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         error = "cannot read " + missing.front().str();
         return false;
     }
-    sourceBytes = indexer.sourceBytes();
+    const StringX snapshotPath = cachePath + ".index";
+    if (cached) {
+        // Index pages stored with this very cache: the files that still
+        // match keep their sorted entries; only the rest are indexed.
+        std::vector<ProjectFile*> installed =
+            IndexSnapshot::install(snapshotPath, db, indexer.unchangedFromCache(), cacheStamp);
+        filesFromSnapshot = installed.size();
+        indexer.markIndexed(installed);
+    }
     const bool bar = progress && ::isatty(2);
     int shown = -1;
     indexer.parseAll(db, [&](size_t done, size_t total) {
@@ -75,10 +88,18 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         if (done == total)
             std::fputs("\n", stderr);
     });
-    if (!cachePath.empty() && !indexer.cacheUpToDate() &&
-        !ProjectFileDatabaseArchiver().save(cachePath, indexer.files())) {
+    if (cachePath.empty())
+        return true;
+    const bool rewrite = !indexer.cacheUpToDate();
+    if (rewrite && !ProjectFileDatabaseArchiver().save(cachePath, indexer.files())) {
         error = "cannot write the cache file " + cachePath.str();
         return false;
     }
+    // The snapshot only saves time: failing to write it is no error, and an
+    // old one no longer matches the rewritten cache.
+    IndexSnapshotStamp written;
+    if ((rewrite || filesFromSnapshot != indexer.files().size()) &&
+        IndexSnapshotStamp::of(cachePath, written))
+        IndexSnapshot::save(snapshotPath, db, indexer.files(), written);
     return true;
 }

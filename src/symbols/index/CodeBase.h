@@ -23,7 +23,8 @@ struct CodeBase {
     StringX cachePath;
     bool allowCache = true;
     bool allowLibrary = true;
-    uint64_t sourceBytes = 0; // after load
+    size_t filesFromSnapshot = 0; // after load: files whose index entries came
+                                  // from the snapshot beside the cache
 
     // `extra(args, i)` handles an option at args[i]: the number of arguments
     // it used, 0 when it does not know the option, -1 when its value is missing.

@@ -3,7 +3,6 @@
 #include "core/FileInfo.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -28,20 +27,39 @@ int FolderIndexer::fileTypeOf(std::string_view path) const {
 void FolderIndexer::addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view) {
     if (!seen_.insert(path.str()).second)
         return;
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        sourceBytes_ += uint64_t(st.st_size);
     std::unique_ptr<ProjectFile> file;
+    State state = State::New;
     if (auto it = cached_.find(path.str()); it != cached_.end()) {
         file = std::move(it->second);
         cached_.erase(it);
         ++fromCache_;
+        state = State::Cached;
     } else {
         file = std::make_unique<ProjectFile>(path.view(), fileTypeOf(path));
     }
     ProjectFile* f = db.addProjectFile(std::move(file), view);
     db.addFileToFolder(f, nullptr, view);
     files_.push_back(f);
+    states_.push_back(state);
+}
+
+std::vector<ProjectFile*> FolderIndexer::unchangedFromCache() {
+    std::vector<ProjectFile*> out;
+    for (size_t i = 0; i < files_.size(); ++i) {
+        if (states_[i] != State::Cached)
+            continue;
+        states_[i] = files_[i]->needsReparse() ? State::Changed : State::Unchanged;
+        if (states_[i] == State::Unchanged)
+            out.push_back(files_[i]);
+    }
+    return out;
+}
+
+void FolderIndexer::markIndexed(const std::vector<ProjectFile*>& files) {
+    std::unordered_set<const ProjectFile*> indexed(files.begin(), files.end());
+    for (size_t i = 0; i < files_.size(); ++i)
+        if (states_[i] == State::Unchanged && indexed.count(files_[i]))
+            states_[i] = State::Indexed;
 }
 
 void FolderIndexer::adoptCached(std::vector<std::unique_ptr<ProjectFile>> files) {
@@ -72,7 +90,11 @@ void FolderIndexer::parseAll(ProjectFileDatabase& db,
                              const std::function<void(size_t, size_t)>& progress) {
     db.beginBulkUpdate();
     for (size_t i = 0; i < files_.size(); ++i) {
-        if (files_[i]->needsReparse()) {
+        const State state = states_[i];
+        if (state == State::Indexed) {
+            db.adoptIndexedFromStore(files_[i]);
+        } else if (state == State::Changed ||
+                   (state != State::Unchanged && files_[i]->needsReparse())) {
             db.reparse(files_[i]);
             ++parsed_;
         } else {

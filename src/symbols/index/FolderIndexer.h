@@ -37,6 +37,12 @@ public:
     // Adds the files below `paths`; paths that name nothing go to `missing`.
     void addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths, ProjectView& view,
                   std::vector<StringX>& missing);
+    // The added files taken from the cache whose source has not changed
+    // since (their tables are current).
+    std::vector<ProjectFile*> unchangedFromCache();
+    // Files whose index entries are already in place (from an index
+    // snapshot): parseAll only records their namespaces.
+    void markIndexed(const std::vector<ProjectFile*>& files);
     // Parses every added file that changed since it was parsed (indexing the
     // others from their stored tables), in one batch;
     // `progress(done, total)` is called as files are parsed.
@@ -48,8 +54,6 @@ public:
     bool cacheUpToDate() const {
         return parsed_ == 0 && cached_.empty() && fromCache_ == files_.size();
     }
-    // Bytes of source text of the added files.
-    uint64_t sourceBytes() const { return sourceBytes_; }
 
 private:
     void addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view);
@@ -59,7 +63,8 @@ private:
     std::unordered_set<std::string> seen_;
     std::unordered_map<std::string, std::unique_ptr<ProjectFile>> cached_;
     std::vector<ProjectFile*> files_;
-    uint64_t sourceBytes_ = 0;
-    size_t fromCache_ = 0; // files taken from the cache
-    size_t parsed_ = 0;    // files parsed by parseAll
+    enum class State : uint8_t { New, Cached, Unchanged, Changed, Indexed };
+    std::vector<State> states_; // beside files_
+    size_t fromCache_ = 0;      // files taken from the cache
+    size_t parsed_ = 0;         // files parsed by parseAll
 };

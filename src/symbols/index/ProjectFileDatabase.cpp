@@ -214,8 +214,7 @@ void ProjectFileDatabase::updateIndexes(ProjectFile* file, const LocalSymbolCont
     const bool inWorkspace = workspaceView_.references(*file);
     const bool inLibrary = libraryView_.references(*file);
     if (bulkBuild_) {
-        // Set bits in the order endBulkUpdate hands the sets to the build.
-        const unsigned sets = 1u | (inWorkspace ? 2u : 0u) | (inLibrary ? 4u : 0u);
+        const unsigned sets = indexSetsOf(*file);
         indexes_.addNamespaces(container, *this);
         if (inWorkspace)
             workspaceView_.indexes().addNamespaces(container, *this);
@@ -242,9 +241,7 @@ void ProjectFileDatabase::beginBulkUpdate() {
 
 void ProjectFileDatabase::endBulkUpdate() {
     if (bulkBuild_) {
-        SymbolIndexSet* const sets[] = {&indexes_, &workspaceView_.indexes(),
-                                        &libraryView_.indexes()};
-        bulkBuild_->build(sets, *this);
+        bulkBuild_->build(indexSets(), *this);
         bulkBuild_.reset();
     }
     indexes_.endUpdate();
@@ -271,6 +268,41 @@ void ProjectFileDatabase::indexFromStore(ProjectFile* file) {
     LocalSymbolContainer container(false);
     file->symbols().loadAll(container);
     updateIndexes(file, container);
+}
+
+void ProjectFileDatabase::adoptIndexedFromStore(ProjectFile* file) {
+    if (indexed_.size() < byId_.size())
+        indexed_.resize(byId_.size(), false);
+    const int32_t id = file->id();
+    LocalSymbolContainer container(false);
+    file->symbols().loadAll(container);
+    for (ProjectView* view : {static_cast<ProjectView*>(&workspaceView_), &libraryView_}) {
+        if (!view->references(*file))
+            continue;
+        view->indexes().beginFile(id);
+        view->indexes().addNamespaces(container, *this);
+    }
+    indexes_.beginFile(id);
+    indexes_.addNamespaces(container, *this);
+    indexed_[size_t(id)] = true;
+    if (!bulkBuild_) {
+        indexes_.endUpdate();
+        workspaceView_.indexes().endUpdate();
+        libraryView_.indexes().endUpdate();
+    }
+}
+
+std::array<SymbolIndexSet*, 3> ProjectFileDatabase::indexSets() {
+    return {&indexes_, &workspaceView_.indexes(), &libraryView_.indexes()};
+}
+
+std::array<const SymbolIndexSet*, 3> ProjectFileDatabase::indexSets() const {
+    return {&indexes_, &workspaceView_.indexes(), &libraryView_.indexes()};
+}
+
+unsigned ProjectFileDatabase::indexSetsOf(const ProjectFile& file) const {
+    return 1u | (workspaceView_.references(file) ? 2u : 0u) |
+           (libraryView_.references(file) ? 4u : 0u);
 }
 
 // ---- associated files ----

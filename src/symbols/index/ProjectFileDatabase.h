@@ -19,6 +19,7 @@
 #include "symbols/index/SymbolIndexSet.h"
 #include "symbols/index/SymbolTableLookup.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -100,6 +101,14 @@ public:
     bool reparse(ProjectFile* file);
     // Indexes the file from its stored table (after a cache load).
     void indexFromStore(ProjectFile* file);
+    // For a file whose entries are already in the index pages (installed
+    // from an index snapshot): records its namespaces and marks it indexed.
+    void adoptIndexedFromStore(ProjectFile* file);
+    // The database's index set, then the workspace's and the library's;
+    // indexSetsOf gives a file's sets as bits in that order.
+    std::array<SymbolIndexSet*, 3> indexSets();
+    std::array<const SymbolIndexSet*, 3> indexSets() const;
+    unsigned indexSetsOf(const ProjectFile& file) const;
     // Between these two, files are indexed in one batch, sorted once at the
     // end (a first load of many files); lookups see the old entries until then.
     void beginBulkUpdate();

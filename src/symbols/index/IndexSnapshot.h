@@ -1,0 +1,53 @@
+// IndexSnapshot: the sorted index arrays of a database, written beside its
+// cache file so that a warm start installs them instead of sorting every
+// entry again.
+//
+//   IndexSnapshotStamp stamp;                 // of the cache file, as written
+//   IndexSnapshotStamp::of(cachePath, stamp);
+//   IndexSnapshot::save(cachePath + ".index", db, files, stamp);
+//   ...
+//   std::vector<ProjectFile*> done =
+//       IndexSnapshot::install(cachePath + ".index", db, unchangedFiles, stamp);
+//   for (ProjectFile* f : done) db.adoptIndexedFromStore(f);
+//
+// An entry in the file names a file by its place in the snapshot's file
+// list, which records each file's path, time, table size, record count and
+// views. install() takes the entries of the files that still match (same
+// path, time, table and views, and among the given ones) and drops the
+// others, so a few changed files cost only their own indexing; a snapshot
+// written for another cache file, damaged, or of another format is ignored
+// as a whole. Pages that shared an array when saved share it again.
+#pragma once
+
+#include "core/StringX.h"
+
+#include <cstdint>
+#include <vector>
+
+class ProjectFile;
+class ProjectFileDatabase;
+
+// Which cache file a snapshot goes with: its size and modification time.
+struct IndexSnapshotStamp {
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+
+    static bool of(const StringX& path, IndexSnapshotStamp& out);
+    bool operator==(const IndexSnapshotStamp&) const = default;
+};
+
+namespace IndexSnapshot {
+
+// Writes the index pages of `db` for `files` (every file with entries must be
+// among them) to `path`, through a temporary file; false when it could not.
+bool save(const StringX& path, const ProjectFileDatabase& db,
+          const std::vector<ProjectFile*>& files, const IndexSnapshotStamp& cache);
+
+// Installs into the (empty) index pages of `db` the entries of those of
+// `unchanged` that match the snapshot, and returns them; nothing when the
+// snapshot is missing, damaged or not for `cache`.
+std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
+                                  const std::vector<ProjectFile*>& unchanged,
+                                  const IndexSnapshotStamp& cache);
+
+} // namespace IndexSnapshot

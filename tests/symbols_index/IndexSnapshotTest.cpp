@@ -1,0 +1,123 @@
+// A warm start installs the index pages stored beside the cache instead of
+// sorting them again; what it gives must equal a cold load of the same tree.
+#include "IndexDump.h"
+
+#include "../common/TempFolder.h"
+#include "symbols/index/CodeBase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Tree {
+    Tree() {
+        t.write("src/shapes.cs",
+                "namespace Geometry { class Shape { class Part {} } enum Color { Red } }");
+        t.write("src/circle.cs", "namespace Geometry { class Circle : Shape { int radius; } }");
+        t.write("src/global.cs", "class GlobalThing { void Run() {} }");
+        t.write("src/more/util.cs", "namespace Util.Text { static class Strings { } }");
+    }
+    std::string root() const { return (t.path() / "src").string(); }
+    std::string cache() const { return (t.path() / "c.qordb").string(); }
+    std::string snapshot() const { return cache() + ".index"; }
+    // Rewrites a source file with a later time, so the cache's table is stale.
+    void change(const std::string& name, const std::string& text) {
+        const fs::path file = t.path() / "src" / name;
+        const auto time =
+            fs::exists(file) ? fs::last_write_time(file) : fs::file_time_type::clock::now();
+        t.write("src/" + name, text);
+        fs::last_write_time(file, time + std::chrono::seconds(10));
+    }
+
+    TempFolder t;
+};
+
+struct Load {
+    std::string dump;
+    size_t files = 0;
+    size_t fromSnapshot = 0;
+};
+
+Load load(const std::string& root, const std::string& cache) {
+    CodeBase cb;
+    cb.paths.emplace_back(root);
+    cb.cachePath = cache;
+    ProjectFileDatabase db;
+    std::string error;
+    EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
+    // A changed file indexed around the snapshot's entries may order ties
+    // differently from a cold load.
+    return {dumpAll(db, true), db.projectFiles().size(), cb.filesFromSnapshot};
+}
+
+TEST(IndexSnapshot, AWarmStartTakesEveryEntryFromTheSnapshot) {
+    Tree tree;
+    const Load cold = load(tree.root(), "");
+    const Load first = load(tree.root(), tree.cache());
+    EXPECT_EQ(first.fromSnapshot, 0u);
+    ASSERT_TRUE(fs::exists(tree.snapshot()));
+    const Load warm = load(tree.root(), tree.cache());
+    EXPECT_EQ(warm.files, 4u);
+    EXPECT_EQ(warm.fromSnapshot, 4u);
+    EXPECT_EQ(warm.dump, cold.dump);
+    EXPECT_NE(warm.dump.find("Strings/Util\x86Text/"), std::string::npos);
+}
+
+TEST(IndexSnapshot, ChangedAddedAndRemovedFilesAreIndexedAroundIt) {
+    Tree tree;
+    load(tree.root(), tree.cache());
+    tree.change("circle.cs", "namespace Geometry { class Ellipse : Shape { } }");
+    tree.change("added.cs", "class Added { }");
+    fs::remove(tree.t.path() / "src/global.cs");
+    const Load warm = load(tree.root(), tree.cache());
+    EXPECT_EQ(warm.fromSnapshot, 2u); // shapes.cs and util.cs
+    EXPECT_EQ(warm.dump, load(tree.root(), "").dump);
+    EXPECT_EQ(warm.dump.find("Circle"), std::string::npos);
+    EXPECT_EQ(warm.dump.find("GlobalThing"), std::string::npos);
+    // Written again for the new cache: the next start takes everything.
+    EXPECT_EQ(load(tree.root(), tree.cache()).fromSnapshot, 4u);
+}
+
+// Any doubt about the snapshot means indexing from the tables, never a
+// crash or a wrong index; the load then writes a good snapshot again.
+TEST(IndexSnapshot, ADamagedOrForeignSnapshotIsIgnored) {
+    struct Case {
+        const char* what;
+        void (*spoil)(const Tree&);
+    };
+    const Case cases[] = {
+        {"a byte flipped",
+         [](const Tree& t) {
+             std::fstream f(t.snapshot(), std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(std::streamoff(fs::file_size(t.snapshot()) / 2));
+             f.put('\x5a');
+         }},
+        {"cut short",
+         [](const Tree& t) { fs::resize_file(t.snapshot(), fs::file_size(t.snapshot()) / 3); }},
+        {"not a snapshot",
+         [](const Tree& t) { std::ofstream(t.snapshot()) << "QORIDX01 nonsense"; }},
+        {"empty", [](const Tree& t) { std::ofstream(t.snapshot(), std::ios::trunc); }},
+        {"of another cache",
+         [](const Tree& t) {
+             fs::last_write_time(t.cache(),
+                                 fs::last_write_time(t.cache()) + std::chrono::seconds(3));
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        const Load cold = load(tree.root(), "");
+        load(tree.root(), tree.cache());
+        c.spoil(tree);
+        const Load warm = load(tree.root(), tree.cache());
+        EXPECT_EQ(warm.fromSnapshot, 0u) << c.what;
+        EXPECT_EQ(warm.dump, cold.dump) << c.what;
+        EXPECT_EQ(load(tree.root(), tree.cache()).fromSnapshot, 4u) << c.what;
+    }
+}
+
+} // namespace
