@@ -192,18 +192,30 @@ bool ProjectFileDatabase::textChanged(const ProjectFile& file) const {
 }
 
 void ProjectFileDatabase::removeFromIndexes(ProjectFile* file) {
-    int32_t id = file->id();
+    const int32_t id = file->id();
     if (bulkBuild_)
         bulkBuild_->removeFile(id);
-    if (size_t(id) < indexed_.size() && !indexed_[size_t(id)]) {
-        indexes_.beginFile(id);
-        workspaceView_.indexes().beginFile(id);
-        libraryView_.indexes().beginFile(id);
-        return;
+    const bool indexed = size_t(id) >= indexed_.size() || indexed_[size_t(id)];
+    for (SymbolIndexSet* set : indexSets()) {
+        if (indexed)
+            set->removeFile(id);
+        else
+            set->beginFile(id);
     }
-    indexes_.removeFile(id);
-    workspaceView_.indexes().removeFile(id);
-    libraryView_.indexes().removeFile(id);
+}
+
+void ProjectFileDatabase::addNamespacesOf(const ProjectFile& file,
+                                          const LocalSymbolContainer& container) {
+    const unsigned sets = indexSetsOf(file);
+    const auto all = indexSets();
+    for (size_t s = 0; s < all.size(); ++s)
+        if (sets & (1u << s))
+            all[s]->addNamespaces(container, *this);
+}
+
+void ProjectFileDatabase::endIndexUpdates() {
+    for (SymbolIndexSet* set : indexSets())
+        set->endUpdate();
 }
 
 void ProjectFileDatabase::updateIndexes(ProjectFile* file, const LocalSymbolContainer& container) {
@@ -211,27 +223,18 @@ void ProjectFileDatabase::updateIndexes(ProjectFile* file, const LocalSymbolCont
         indexed_.resize(byId_.size(), false);
     removeFromIndexes(file);
     indexed_[size_t(file->id())] = true;
-    const bool inWorkspace = workspaceView_.references(*file);
-    const bool inLibrary = libraryView_.references(*file);
+    const unsigned sets = indexSetsOf(*file);
     if (bulkBuild_) {
-        const unsigned sets = indexSetsOf(*file);
-        indexes_.addNamespaces(container, *this);
-        if (inWorkspace)
-            workspaceView_.indexes().addNamespaces(container, *this);
-        if (inLibrary)
-            libraryView_.indexes().addNamespaces(container, *this);
+        addNamespacesOf(*file, container);
         for (const auto& symbol : container)
             bulkBuild_->add(file->id(), *symbol, sets, *this);
         return;
     }
-    if (inWorkspace)
-        workspaceView_.indexes().addFile(*file, container, *this);
-    if (inLibrary)
-        libraryView_.indexes().addFile(*file, container, *this);
-    indexes_.addFile(*file, container, *this);
-    indexes_.endUpdate();
-    workspaceView_.indexes().endUpdate();
-    libraryView_.indexes().endUpdate();
+    const auto all = indexSets();
+    for (size_t s = 0; s < all.size(); ++s)
+        if (sets & (1u << s))
+            all[s]->addFile(*file, container, *this);
+    endIndexUpdates();
 }
 
 void ProjectFileDatabase::beginBulkUpdate() {
@@ -244,9 +247,7 @@ void ProjectFileDatabase::endBulkUpdate() {
         bulkBuild_->build(indexSets(), *this);
         bulkBuild_.reset();
     }
-    indexes_.endUpdate();
-    workspaceView_.indexes().endUpdate();
-    libraryView_.indexes().endUpdate();
+    endIndexUpdates();
 }
 
 bool ProjectFileDatabase::reparse(ProjectFile* file) {
@@ -274,22 +275,14 @@ void ProjectFileDatabase::adoptIndexedFromStore(ProjectFile* file) {
     if (indexed_.size() < byId_.size())
         indexed_.resize(byId_.size(), false);
     const int32_t id = file->id();
+    for (SymbolIndexSet* set : indexSets())
+        set->beginFile(id);
     LocalSymbolContainer container(false);
     file->symbols().loadAll(container);
-    for (ProjectView* view : {static_cast<ProjectView*>(&workspaceView_), &libraryView_}) {
-        if (!view->references(*file))
-            continue;
-        view->indexes().beginFile(id);
-        view->indexes().addNamespaces(container, *this);
-    }
-    indexes_.beginFile(id);
-    indexes_.addNamespaces(container, *this);
+    addNamespacesOf(*file, container);
     indexed_[size_t(id)] = true;
-    if (!bulkBuild_) {
-        indexes_.endUpdate();
-        workspaceView_.indexes().endUpdate();
-        libraryView_.indexes().endUpdate();
-    }
+    if (!bulkBuild_)
+        endIndexUpdates();
 }
 
 std::array<SymbolIndexSet*, 3> ProjectFileDatabase::indexSets() {
@@ -541,12 +534,9 @@ void ProjectFileDatabase::forget(ProjectFile* file) {
     if (bulkBuild_)
         bulkBuild_->removeFile(id);
     if (size_t(id) < indexed_.size() && indexed_[size_t(id)]) {
-        indexes_.removeFile(id);
-        workspaceView_.indexes().removeFile(id);
-        libraryView_.indexes().removeFile(id);
-        indexes_.endUpdate();
-        workspaceView_.indexes().endUpdate();
-        libraryView_.indexes().endUpdate();
+        for (SymbolIndexSet* set : indexSets())
+            set->removeFile(id);
+        endIndexUpdates();
         indexed_[size_t(id)] = false;
     }
     std::erase(activeFiles_, file);

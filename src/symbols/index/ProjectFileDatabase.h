@@ -154,6 +154,8 @@ private:
     void invalidateAllAssociated();
     void updateIndexes(ProjectFile* file, const LocalSymbolContainer& container);
     void removeFromIndexes(ProjectFile* file);
+    void addNamespacesOf(const ProjectFile& file, const LocalSymbolContainer& container);
+    void endIndexUpdates();
     void rebuildActiveContext();
     void purgeLooseFiles();
     void forget(ProjectFile* file);
