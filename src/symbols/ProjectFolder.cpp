@@ -67,11 +67,10 @@ void ProjectFolder::addFile(ProjectFile* file) {
         file->addRef(ownerKey_);
     if (sortFiles_) {
         // Before the first file whose name is not smaller: the list is sorted.
-        auto at = std::lower_bound(files_.begin(), files_.end(), file,
-                                   [](const ProjectFile* a, const ProjectFile* b) {
-                                       return compareNoCase(a->info().GetFileName(),
-                                                            b->info().GetFileName()) < 0;
-                                   });
+        auto at = std::lower_bound(
+            files_.begin(), files_.end(), file, [](const ProjectFile* a, const ProjectFile* b) {
+                return compareNoCase(a->info().GetFileName(), b->info().GetFileName()) < 0;
+            });
         files_.insert(at, file);
     } else {
         files_.push_back(file);

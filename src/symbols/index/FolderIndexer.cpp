@@ -3,7 +3,6 @@
 #include "core/FileInfo.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
-
 namespace {
 
 bool listed(const std::vector<StringX>& list, std::string_view extension) {
