@@ -39,9 +39,10 @@ void FolderList::FindFiles(std::string_view pattern, std::vector<StringX>& list)
     size_t split = pattern.find_last_of("\\/");
     std::string_view subfolder =
         split == std::string_view::npos ? std::string_view() : pattern.substr(0, split + 1);
-    std::string namePattern(split == std::string_view::npos ? pattern : pattern.substr(split + 1));
-    if (namePattern == "*.*")
-        namePattern = "*"; // the old wildcard for every name, with or without a dot
+    std::string_view name = split == std::string_view::npos ? pattern : pattern.substr(split + 1);
+    if (name == "*.*")
+        name = "*"; // the old wildcard for every name, with or without a dot
+    const std::string namePattern(name);
     for (const StringX& folder : folders_) {
         StringX prefix = folder + subfolder;
         StringX resolved = ResolveExistingPath(prefix.view());

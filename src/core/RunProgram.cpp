@@ -84,10 +84,10 @@ StringX findProgramOnPath(std::string_view name) {
     std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
     while (true) {
         size_t colon = folders.find(':');
-        std::string folder(folders.substr(0, colon));
-        if (folder.empty())
-            folder = ".";
-        std::string candidate = folder + "/" + std::string(name);
+        // An empty entry is the working folder.
+        std::string_view folder = folders.substr(0, colon);
+        std::string candidate(folder.empty() ? std::string_view(".") : folder);
+        candidate.append("/").append(name);
         if (isExecutableFile(candidate))
             return StringX(candidate);
         if (colon == std::string_view::npos)

@@ -49,7 +49,18 @@ public:
     void resize(size_t n) { s_.resize(n); }
     void reserve(size_t n) { s_.reserve(n); }
     StringX& assign(std::string_view text) {
-        s_.assign(text);
+        // Through clear and append, not std::string::assign: GCC 12 at -O3
+        // reports an impossible overlap inside assign's replace path (and
+        // -Werror stops the build). A text taken from this very string is
+        // copied first, as append would read what clear overwrote.
+        const auto at = reinterpret_cast<uintptr_t>(text.data());
+        const auto own = reinterpret_cast<uintptr_t>(s_.data());
+        if (at >= own && at <= own + s_.size()) {
+            s_ = std::string(text);
+            return *this;
+        }
+        s_.clear();
+        s_.append(text);
         return *this;
     }
     StringX& append(std::string_view text) {

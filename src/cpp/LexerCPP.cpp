@@ -434,7 +434,7 @@ TokenCPP* LexerCPP::lexOperator(int c, int32_t line, int32_t column) {
 // Operators that may take the characters after their first: longest match.
 TokenCPP* LexerCPP::lexCompoundOperator(int c, int32_t line, int32_t column) {
     // The spelling has at most four characters ("%:%:"): it is built here
-    // and stored in the token once, not a character at a time.
+    // and stored in the token at the end, once the token exists.
     char spelled[4] = {static_cast<char>(c)};
     size_t length = 1;
     // Takes the next character when it is `want`; inlined, as it runs for
@@ -538,7 +538,11 @@ TokenCPP* LexerCPP::lexCompoundOperator(int c, int32_t line, int32_t column) {
         break;
     }
     TokenCPP* token = newToken(line, column, kind);
-    token->text.assign(std::string_view(spelled, length));
+    // Byte by byte: a copy of `length` bytes would make GCC (with the
+    // sanitizers) warn of reads past `spelled`, as it cannot bound `length`.
+    token->text.clear();
+    for (size_t i = 0; i < length; ++i)
+        token->text += spelled[i];
     return token;
 }
 

@@ -1,6 +1,7 @@
 #include "core/CharInputStream.h"
 
 #include "common/TempFolder.h"
+#include "common/Concat.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,7 @@ TEST(FileCharInputStream, ReadsFilesOfSizesAroundTheBufferBoundaryWhole) {
     const size_t block = CharInputStream::BufferSize;
     for (size_t size : {size_t(0), size_t(1), block - 1, block, block + 1, 2 * block}) {
         const std::string text = pattern(size);
-        FileCharInputStream in(temp.write("f" + std::to_string(size) + ".h", text));
+        FileCharInputStream in(temp.write(concat("f", size, ".h"), text));
         ASSERT_TRUE(in.isOpen()) << size;
         EXPECT_EQ(readAll(in), text) << size;
         EXPECT_EQ(readAll(in), text) << size; // again after the rewind of Start()

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -133,13 +132,16 @@ TEST(EventLog, ConcurrentReportsStayWholeLines) {
     ASSERT_EQ(lines.size(), size_t(threads * perThread + 2));
     EXPECT_EQ(lines.front() + "\n", initialised);
     EXPECT_EQ(lines.back() + "\n", shutdown);
-    std::regex shape(lineFor("Warning") + "worker ([0-9]) ([a-z]{300}) ([0-9]+)");
+    const auto shape = MatchesRegex(lineFor("Warning") + "worker [0-9] [a-z]{300} [0-9]+");
     std::vector<int> next(threads, 0);
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(lines[i], m, shape)) << lines[i];
-        int t = std::stoi(m[1]);
-        EXPECT_EQ(m[2].str(), std::string(300, 'a' + t));
-        EXPECT_EQ(std::stoi(m[3]), next[t]++); // each thread's lines in its own order
+        ASSERT_THAT(lines[i], shape);
+        std::istringstream fields(lines[i].substr(lines[i].find("worker ")));
+        std::string word, letters;
+        int t = -1, n = -1;
+        fields >> word >> t >> letters >> n;
+        ASSERT_TRUE(t >= 0 && t < threads) << lines[i];
+        EXPECT_EQ(letters, std::string(300, 'a' + t));
+        EXPECT_EQ(n, next[t]++); // each thread's lines in its own order
     }
 }

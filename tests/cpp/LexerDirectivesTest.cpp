@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 using namespace TokenKindCPP;
 
 namespace {
@@ -15,7 +13,13 @@ struct DirectiveCase {
 };
 
 std::string withCrLf(const std::string& text) {
-    return std::regex_replace(text, std::regex("\n"), "\r\n");
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
 }
 
 class DirectiveCases : public ::testing::TestWithParam<DirectiveCase> {};

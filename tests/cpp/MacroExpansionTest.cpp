@@ -2,6 +2,7 @@
 
 #include "common/LogCapture.h"
 #include "cpp/MacroExpansion.h"
+#include "common/Concat.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST(LexerMacros2, ExponentialMacrosStopExpanding) {
     MacroDatabase db;
     std::string previous = "z";
     for (int i = 0; i < 40; ++i) {
-        std::string name = "M" + std::to_string(i);
+        std::string name = concat("M", i);
         db.add(makeMacro(name, {}, previous + " " + previous, true));
         previous = name;
     }
@@ -164,13 +165,13 @@ TEST(MacroDatabase, FindsEveryNameOfALargeDatabase) {
     // Enough names to make the index probe past occupied slots.
     MacroDatabase db;
     for (int i = 0; i < 3000; ++i)
-        db.add(makeMacro("M" + std::to_string(i), {}, std::to_string(i), true));
+        db.add(makeMacro(concat("M", i), {}, std::to_string(i), true));
     db.sort();
     for (int i = 0; i < 3000; ++i) {
-        const LocalSymbol_Macro* m = db.find("M" + std::to_string(i));
+        const LocalSymbol_Macro* m = db.find(concat("M", i));
         ASSERT_NE(m, nullptr) << i;
         EXPECT_EQ(macroBody(*m), std::to_string(i));
-        EXPECT_EQ(db.find("N" + std::to_string(i)), nullptr) << i;
+        EXPECT_EQ(db.find(concat("N", i)), nullptr) << i;
     }
 }
 

@@ -43,7 +43,7 @@ template <class Bases> std::string bases(const Bases& list) {
 inline std::string names(const std::vector<CsVariableDeclarator>& list) {
     std::string out;
     for (const auto& d : list)
-        out += (out.empty() ? "" : ",") + std::string(d.name.view());
+        out.append(out.empty() ? "" : ",").append(d.name.view());
     return out;
 }
 
@@ -76,7 +76,7 @@ inline void dumpDeclaration(const CsDeclaration& d, std::string& out, int depth)
     } else if (auto* e = dynamic_cast<const CsEnumDeclaration*>(&d)) {
         out += indent + "enum " + s(e->name) + " : " + s(e->baseType.text()) + " {";
         for (const auto& m : e->enumerators)
-            out += " " + s(m->name);
+            out.append(" ").append(s(m->name));
         out += " }\n";
     } else if (auto* dg = dynamic_cast<const CsDelegateDeclaration*>(&d)) {
         out += indent + "delegate " + s(dg->returnType.text()) + " " + s(dg->name) +

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryStore.h"
 #include "registry/ScratchFolder.h"
+#include "common/Concat.h"
 
 #include <filesystem>
 #include <fstream>
@@ -142,7 +143,7 @@ TEST_F(RegistryStoreTest, ConcurrentWritersLoseNothing) {
         writers.emplace_back([this, w] {
             RegistryStore own{StringX(folder)};
             for (int v = 0; v < kValues; ++v)
-                own.writeValue(kUser, kKey, "w" + std::to_string(w) + "v" + std::to_string(v),
+                own.writeValue(kUser, kKey, concat("w", w, "v", v),
                                RegistryValue::makeNumber(static_cast<uint32_t>(v)));
         });
     }

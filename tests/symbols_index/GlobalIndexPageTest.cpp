@@ -1,6 +1,7 @@
 #include "IndexFixture.h"
 
 #include "symbols/index/NameOrder.h"
+#include "common/Concat.h"
 
 #include <gtest/gtest.h>
 
@@ -87,10 +88,10 @@ TEST(GlobalIndexPage, IncrementalBatchesGiveTheOrderOfOneBatch) {
     IndexFixture f;
     std::vector<FixtureSymbol> many, few, more;
     for (int i = 0; i < 64; ++i)
-        many.push_back({12, i % 2 ? "S" : "", "n" + std::to_string(i * 7 % 64)});
+        many.push_back({12, i % 2 ? "S" : "", concat("n", i * 7 % 64)});
     few = {{12, "", "n33"}, {12, "S", "n0"}};
     for (int i = 0; i < 80; ++i)
-        more.push_back({18, "", "n" + std::to_string(i)});
+        more.push_back({18, "", concat("n", i)});
     const int a = f.addFile(many), b = f.addFile(few), c = f.addFile(more);
     GlobalIndexPage oneBatch(8, 8, true), stepwise(8, 8, true);
     f.index(oneBatch);

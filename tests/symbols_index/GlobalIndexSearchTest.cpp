@@ -142,7 +142,7 @@ TEST(GlobalIndexSearch, PageSearchAgreesWithMatchingEachName) {
             filter += "*";
         filter += word(3);
         if (rng() % 2)
-            filter += " " + word(2);
+            filter.append(" ").append(word(2));
         FilterFinder finder(filter);
         GlobalIndexPage result(50, 50, false);
         result.search(f, finder, page);

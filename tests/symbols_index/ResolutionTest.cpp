@@ -18,12 +18,15 @@ std::string hierarchy(const ClassReference& ref, int depth = 0) {
             out += hierarchy(*c, depth);
             continue;
         }
-        out += std::string(size_t(depth) * 2, ' ') + c->name.str();
+        out.append(size_t(depth) * 2, ' ');
+        out += c->name.str();
         std::string scope = c->scope.str();
         for (char& ch : scope)
             if (ch == '\x86')
                 ch = '.';
-        out += " " + (scope.empty() ? std::string("-") : scope) + (c->defined ? " 1\n" : " 0\n");
+        out += ' ';
+        out += scope.empty() ? "-" : scope;
+        out += c->defined ? " 1\n" : " 0\n";
         out += hierarchy(*c, depth + 1);
     }
     return out;

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 #include "TempTree.h"
+#include "common/Concat.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,9 @@ protected:
 
     // Makes a file appear in `folder` by renaming it in: exactly one change.
     void renameIn(const std::string& folder) {
-        std::string staged = staging + "/f" + std::to_string(++serial);
+        std::string staged = concat(staging, "/f", ++serial);
         TempTree::write(staged);
-        ASSERT_EQ(std::rename(staged.c_str(), (folder + "/f" + std::to_string(serial)).c_str()), 0);
+        ASSERT_EQ(std::rename(staged.c_str(), concat(folder, "/f", serial).c_str()), 0);
     }
 
     // Waits, reading nothing, until a notice for `folder` is queued.
@@ -129,7 +130,7 @@ TEST_F(WatcherTest, EachKindOfFileChangePostsOneNoticeWithTheFolderPath) {
     std::string sentinel = tree.folder("sentinel");
     std::vector<std::string> folders;
     for (size_t i = 0; i < std::size(cases); ++i) {
-        folders.push_back(tree.folder("case" + std::to_string(i)));
+        folders.push_back(tree.folder(concat("case", i)));
         TempTree::write(folders.back() + "/old.cpp");
         watcher.AddDir(folders.back());
     }
@@ -176,7 +177,7 @@ TEST_F(WatcherTest, ChangesInSubfoldersAndOtherChangesThatWriteNoFilePostNothing
 TEST_F(WatcherTest, BurstOfChangesWhileANoticeIsUnreadYieldsOneNoticePerFolder) {
     std::vector<std::string> folders;
     for (int i = 0; i < 10; ++i) {
-        folders.push_back(tree.folder("burst" + std::to_string(i)));
+        folders.push_back(tree.folder(concat("burst", i)));
         watcher.AddDir(folders.back());
     }
     std::string sentinel = tree.folder("sentinel");
@@ -185,7 +186,7 @@ TEST_F(WatcherTest, BurstOfChangesWhileANoticeIsUnreadYieldsOneNoticePerFolder) 
 
     for (int n = 0; n < 100; ++n)
         for (const std::string& folder : folders)
-            TempTree::write(folder + "/file" + std::to_string(n) + ".cpp", "int x;");
+            TempTree::write(concat(folder, "/file", n, ".cpp"), "int x;");
     renameIn(sentinel);
     ASSERT_TRUE(noticeQueuedFor(sentinel));
     EXPECT_LE(loop.QueuedMessageCount(), folders.size() + 1);
@@ -197,7 +198,7 @@ TEST_F(WatcherTest, BurstOfChangesWhileANoticeIsUnreadYieldsOneNoticePerFolder) 
 TEST_F(WatcherTest, SixtyFourFoldersUseTwoThreads) {
     std::vector<std::string> folders;
     for (int i = 1; i <= 64; ++i)
-        folders.push_back(tree.folder("d" + std::to_string(i)));
+        folders.push_back(tree.folder(concat("d", i)));
     // Added in one go: the room check must not depend on the first worker
     // having handled the earlier additions yet.
     for (int i = 0; i < 63; ++i)
@@ -218,7 +219,7 @@ TEST_F(WatcherTest, SixtyFourFoldersUseTwoThreads) {
 TEST_F(WatcherTest, AfterRemoveAllDirsNothingIsPostedAndOneThreadRemains) {
     std::vector<std::string> folders;
     for (int i = 1; i <= 70; ++i) {
-        folders.push_back(tree.folder("d" + std::to_string(i)));
+        folders.push_back(tree.folder(concat("d", i)));
         watcher.AddDir(folders.back());
     }
     ASSERT_EQ(watcher.ThreadCount(), 2u);
@@ -245,7 +246,7 @@ TEST_F(WatcherTest, AfterRemoveAllDirsNothingIsPostedAndOneThreadRemains) {
 
 TEST_F(WatcherTest, StopReturnsOnlyAfterEveryThreadHasEnded) {
     for (int i = 1; i <= 130; ++i)
-        watcher.AddDir(tree.folder("d" + std::to_string(i)));
+        watcher.AddDir(tree.folder(concat("d", i)));
     ASSERT_EQ(watcher.ThreadCount(), 3u);
     watcher.Stop();
     EXPECT_EQ(watcher.ThreadCount(), 0u);

@@ -50,17 +50,17 @@ int runFind(std::span<char*> args) {
         const GlobalIndexPage& page = result.effectivePage();
         out += ">\t";
         appendEscaped(out, filter);
-        out += "\t" + std::to_string(page.count()) + "\n";
+        out.append("\t").append(std::to_string(page.count())).append("\n");
         for (const GlobalIndexEntry& e : page.names().entries()) {
             const ProjectFile* file = db.fileById(e.fileId);
             RecordKey k = RecordKey::read(file->symbols().symbolTable(), e.recordOffset);
-            out += std::to_string(k.kind) + "\t";
+            out.append(std::to_string(k.kind)).append("\t");
             appendEscaped(out, k.scope);
             out += "\t";
             appendEscaped(out, k.name);
             out += "\t";
             appendEscaped(out, file->info().GetFullPath());
-            out += "\t" + std::to_string(k.line) + "\n";
+            out.append("\t").append(std::to_string(k.line)).append("\n");
             if (out.size() > (1 << 16)) {
                 std::fwrite(out.data(), 1, out.size(), stdout);
                 out.clear();
