@@ -1,8 +1,8 @@
 #include "options/AppProperties.h"
 
+#include "core/AtomicFile.h"
 #include "core/EventLog.h"
 #include "core/LogStream.h"
-#include "platform/registry/AtomicFile.h"
 #include "platform/registry/RegistryStore.h"
 
 #include <cerrno>
@@ -68,7 +68,7 @@ void writeUserMacros(const StringX& path) {
     text += "// This file is available for user-defined macros.\r\n";
     text += "// Add macros using the standard C++ #define syntax.\r\n";
     text += rule;
-    writeFileAtomically(path, text, 0666);
+    writeFileAtomically(path, text);
 }
 
 StringX ideInitStateName(int version) {
@@ -133,6 +133,10 @@ StringX AppProperties::GetGlobalOptionsPath() const {
 
 StringX AppProperties::GetUserMacrosPath() const {
     return userFolder_.toStringX() + "UserMacrosCPP.h";
+}
+
+StringX AppProperties::GetShippedMacrosPath() const {
+    return moduleFolder_.toStringX() + MacrosFileName;
 }
 
 StringX AppProperties::GetMainModulePath() const {

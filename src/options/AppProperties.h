@@ -31,6 +31,8 @@ class AppProperties {
 public:
     // The user settings key under the current user's registry root.
     static constexpr std::string_view RegistryKey = "Software\\Halvarn Technologies\\Qorvane\\3.0";
+    // The macro file the product ships, in the module folder.
+    static constexpr std::string_view MacrosFileName = "QorMacrosCPP.h";
 
     AppProperties();
     AppProperties(const AppProperties&) = delete;
@@ -53,6 +55,8 @@ public:
 
     StringX GetGlobalOptionsPath() const;
     StringX GetUserMacrosPath() const;
+    // MacrosFileName in the module folder.
+    StringX GetShippedMacrosPath() const;
     StringX GetMainModulePath() const;
     StringX GetEventLogPath() const;
     StringX GetHelpFilePath() const;

@@ -1,9 +1,9 @@
 #include "options/GlobalOptions.h"
 
+#include "core/AtomicFile.h"
 #include "core/EventLog.h"
 #include "options/GlobalOptionsUpgrade.h"
 #include "options/OptionsXml.h"
-#include "platform/registry/AtomicFile.h"
 #include "xml/XmlElement.h"
 #include "xml/XmlException.h"
 
@@ -134,7 +134,7 @@ void GlobalOptions::ReadFrom(const XmlElement& root) {
 }
 
 StringX GlobalOptions::ToXmlText() const {
-    XmlElement root("QorGlobalOptions");
+    XmlElement root(kRootName);
     root.emplaceAttribute("ver", "1.01");
     root.emplaceChild("Application");
 
@@ -165,9 +165,8 @@ StringX GlobalOptions::ToXmlText() const {
     return xmlText(root);
 }
 
-bool GlobalOptions::Save(const StringX& path) const {
-    StringX text = ToXmlText();
-    return writeFileAtomically(path, text.view(), 0666);
+bool GlobalOptions::Save(const StringX& path, std::string* error) const {
+    return saveXmlText(ToXmlText().view(), kRootName, "global options file", path, error);
 }
 
 bool GlobalOptions::IsImplementationExtension(std::string_view extension) const {

@@ -13,6 +13,7 @@
 
 #include "core/StringX.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,9 +52,13 @@ public:
     // False when the file is missing, malformed, of an unknown version or
     // lacks something it must have; the defaults are then in place.
     bool Load(const StringX& path);
-    // Writes the file through a temporary file and a rename; false when it
-    // could not be written (the old file is then unchanged).
-    bool Save(const StringX& path) const;
+    // The root element of the file.
+    static constexpr std::string_view kRootName = "QorGlobalOptions";
+
+    // Writes the file atomically; an existing file is replaced only when it
+    // is empty or a global options file. False when it could not be written
+    // (the old file is then unchanged; `error`, when given, says why).
+    bool Save(const StringX& path, std::string* error = nullptr) const;
     // The file's contents as Save writes them.
     StringX ToXmlText() const;
 

@@ -1,8 +1,8 @@
 #include "options/OptionsXml.h"
 
+#include "core/AtomicFile.h"
 #include "core/CharInputStream.h"
 #include "core/CharOutputStream.h"
-#include "platform/registry/AtomicFile.h"
 #include "xml/XmlElement.h"
 #include "xml/XmlParser.h"
 
@@ -22,8 +22,43 @@ StringX xmlText(const XmlElement& root) {
     return text;
 }
 
-bool saveXmlFile(const XmlElement& root, const StringX& path) {
-    return writeFileAtomically(path, xmlText(root).view(), 0666);
+bool xmlRootIs(std::string_view head, std::string_view rootName) {
+    if (head.starts_with("\xEF\xBB\xBF"))
+        head.remove_prefix(3);
+    auto skipPast = [&head](std::string_view end) {
+        const size_t at = head.find(end);
+        head.remove_prefix(at == std::string_view::npos ? head.size() : at + end.size());
+    };
+    while (true) {
+        const size_t start = head.find_first_not_of(" \t\r\n");
+        head.remove_prefix(start == std::string_view::npos ? head.size() : start);
+        if (head.starts_with("<?"))
+            skipPast("?>");
+        else if (head.starts_with("<!--"))
+            skipPast("-->");
+        else if (head.starts_with("<!"))
+            skipPast(">");
+        else
+            break;
+    }
+    if (!head.starts_with('<') || head.substr(1, rootName.size()) != rootName)
+        return false;
+    const size_t after = 1 + rootName.size();
+    return after < head.size() &&
+           std::string_view(" \t\r\n/>").find(head[after]) != std::string_view::npos;
+}
+
+bool saveXmlText(std::string_view text, std::string_view rootName, std::string_view kind,
+                 const StringX& path, std::string* error) {
+    AtomicWriteOptions options{.kind = kind, .isKind = [rootName](std::string_view head) {
+                                   return xmlRootIs(head, rootName);
+                               }};
+    return writeFileAtomically(path, text, options, error);
+}
+
+bool saveXmlFile(const XmlElement& root, std::string_view kind, const StringX& path,
+                 std::string* error) {
+    return saveXmlText(xmlText(root).view(), root.getName().view(), kind, path, error);
 }
 
 std::vector<StringX> readEntries(const XmlElement& parent, std::string_view child,

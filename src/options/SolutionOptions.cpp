@@ -45,7 +45,7 @@ bool SolutionOptions::SaveTo(const StringX& path) const {
     XmlElement root("QorWorkspace");
     root.emplaceAttribute("ver", "0.01");
     addEntries(root.emplaceChild("Libs"), "GlobalExternalLib", "filename", libraries_);
-    return saveXmlFile(root, path);
+    return saveXmlFile(root, "solution options file", path);
 }
 
 bool SolutionOptions::Save() const {

@@ -49,6 +49,10 @@ public:
     FileBinStream& operator=(const FileBinStream&) = delete;
 
     bool open() override;
+    // Works on `fd` instead of opening the path: an open descriptor the
+    // caller keeps and closes (close() leaves it open), say the temporary
+    // file of an AtomicFileWriter.
+    void useDescriptor(int fd);
     void flush() override;
     void close() override;
     void seek(int32_t position) override;
@@ -71,6 +75,7 @@ private:
     StringX path_;
     int fd_ = -1;
     bool isOpen_ = false;
+    bool ownsFd_ = true;             // false for a descriptor given to useDescriptor
     std::unique_ptr<char[]> buffer_; // kBufferSize bytes, once open
     size_t writeEnd_ = 0;            // bytes in buffer_ not yet written to fd_
     size_t readAt_ = 0;              // next unread byte in buffer_[readAt_, readEnd_)

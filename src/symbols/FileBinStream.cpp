@@ -31,10 +31,21 @@ bool FileBinStream::open() {
         fd_ = ::open(path_.c_str(), flags, 0666);
     } while (fd_ < 0 && errno == EINTR);
     isOpen_ = fd_ >= 0;
+    ownsFd_ = true;
     if (isOpen_ && !buffer_)
         buffer_ = std::make_unique<char[]>(kBufferSize);
     writeEnd_ = readAt_ = readEnd_ = 0;
     return isOpen_;
+}
+
+void FileBinStream::useDescriptor(int fd) {
+    close();
+    fd_ = fd;
+    isOpen_ = fd_ >= 0;
+    ownsFd_ = false;
+    if (isOpen_ && !buffer_)
+        buffer_ = std::make_unique<char[]>(kBufferSize);
+    writeEnd_ = readAt_ = readEnd_ = 0;
 }
 
 void FileBinStream::flushWrites() {
@@ -77,7 +88,8 @@ void FileBinStream::close() {
     } catch (const StreamException&) {
         // Reported by flush() to callers that need to know.
     }
-    ::close(fd_);
+    if (ownsFd_)
+        ::close(fd_);
     fd_ = -1;
     isOpen_ = false;
     readAt_ = readEnd_ = 0;

@@ -10,10 +10,12 @@
 // symbols/index/CacheLoad.h loads for a project file database.
 #pragma once
 
+#include "core/AtomicFile.h"
 #include "core/StringX.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +23,16 @@ class ProjectFile;
 
 class ProjectFileDatabaseArchiver {
 public:
-    // Writes the files whose needsSave is set, in list order. The cache is
-    // written to a new file beside `path` and renamed over it only when
-    // complete, so a failed save (false: the file could not be created, or a
-    // write failed) leaves any earlier cache file as it was.
-    bool save(const StringX& path, const std::vector<ProjectFile*>& files);
+    // Writes the files whose needsSave is set, in list order, atomically
+    // (core/AtomicFile.h): a failed save leaves any earlier cache file as it
+    // was. A save never replaces anything but a regular file that is empty
+    // or starts as a cache file does. False when the file could not be
+    // written; `error`, when given, then says why.
+    bool save(const StringX& path, const std::vector<ProjectFile*>& files,
+              std::string* error = nullptr);
+    // How save writes: the checks an existing file must pass, for callers
+    // that refuse a cache path before they do the work of filling it.
+    static AtomicWriteOptions writeOptions();
 
     // Appends to `out` a new ProjectFile (file type 3, then read from its
     // entry) for each catalogued path for which `isKnown` is false (an empty

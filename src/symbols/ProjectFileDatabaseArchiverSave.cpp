@@ -1,3 +1,4 @@
+#include "core/AtomicFile.h"
 #include "core/StreamException.h"
 #include "symbols/BinArchive.h"
 #include "symbols/BinStream.h"
@@ -6,26 +7,14 @@
 #include "symbols/ProjectFileEntry.h"
 #include "symbols/SymbolCacheFormat.h"
 
-#include <atomic>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 using namespace SymbolCacheFormat;
 
 namespace {
-
-// A name beside `path` that no other save in this or another process uses.
-StringX temporaryPath(const StringX& path) {
-    static std::atomic<unsigned> counter{0};
-    StringX temp(path);
-    temp += ".tmp";
-    temp.append(std::to_string(::getpid()));
-    temp += '-';
-    temp.append(std::to_string(counter++));
-    return temp;
-}
 
 void writeCache(BinArchive& out, const std::vector<ProjectFile*>& files) {
     out.writeString(kMagic);
@@ -51,25 +40,34 @@ void writeCache(BinArchive& out, const std::vector<ProjectFile*>& files) {
 
 } // namespace
 
-bool ProjectFileDatabaseArchiver::save(const StringX& path,
-                                       const std::vector<ProjectFile*>& files) {
-    StringX temp = temporaryPath(path);
-    FileBinStream stream(temp, FileBinStream::kCreate);
-    if (!stream.open())
+AtomicWriteOptions ProjectFileDatabaseArchiver::writeOptions() {
+    return {.kind = kKindName, .isKind = startsWithMagic};
+}
+
+bool ProjectFileDatabaseArchiver::save(const StringX& path, const std::vector<ProjectFile*>& files,
+                                       std::string* error) {
+    AtomicFileWriter file(path, writeOptions());
+    if (!file.open()) {
+        if (error)
+            *error = file.error();
         return false;
+    }
+    std::string failed;
+    FileBinStream stream(path, FileBinStream::kCreate);
+    stream.useDescriptor(file.descriptor());
+    errno = 0;
     try {
         BinArchive out(stream);
         writeCache(out, files);
         stream.flush();
-        stream.close();
     } catch (const StreamException&) {
-        stream.close();
-        std::remove(temp.c_str());
-        return false;
+        failed = errno != 0 ? std::strerror(errno) : "a write failed";
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    stream.close();
+    if (failed.empty() && !file.commit())
+        failed = file.error();
+    // On failure the writer removes its temporary as it goes.
+    if (!failed.empty() && error)
+        *error = failed;
+    return failed.empty();
 }

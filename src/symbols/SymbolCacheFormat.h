@@ -42,4 +42,17 @@ constexpr int kFirstYear = 1900;
 
 static_assert(kCataloguePositionField == 16 && kFirstEntry == 20);
 
+// Whether `head`, the first bytes of a file, begins as a cache file of any
+// version does: the magic's length and text. The writer replaces only such
+// files (or empty ones).
+inline bool startsWithMagic(std::string_view head) {
+    constexpr char kLength[4] = {char(kMagic.size()), 0, 0, 0};
+    return head.size() >= 4 + kMagic.size() + 1 &&
+           head.substr(0, 4) == std::string_view(kLength, 4) &&
+           head.substr(4, kMagic.size()) == kMagic && head[4 + kMagic.size()] == '\0';
+}
+
+// The writer's description of the file, for messages.
+constexpr std::string_view kKindName = "symbol cache file";
+
 } // namespace SymbolCacheFormat

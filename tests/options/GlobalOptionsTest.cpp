@@ -1,11 +1,12 @@
 #include "options/GlobalOptions.h"
-#include "registry/ScratchFolder.h"
 #include "common/LogCapture.h"
+#include "registry/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -381,6 +382,35 @@ TEST_F(GlobalOptionsTest, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(changed.Save(blocked));
     EXPECT_TRUE(std::filesystem::is_directory(blocked.str()));
     EXPECT_EQ(readFile(path.str()), kDefaultFile);
+}
+
+// A save replaces an options file or an empty file, never a file of another
+// kind nor anything that is not a regular file.
+TEST_F(GlobalOptionsTest, SaveReplacesOnlyOptionsFiles) {
+    const std::string source = scratch / "main.cpp";
+    std::ofstream(source) << "int main() {}\n";
+    const std::string workspace = scratch / "app.qorsln";
+    std::ofstream(workspace) << "<QorWorkspace ver=\"0.01\"/>\n";
+    const std::string fifo = scratch / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string empty = scratch / "empty.cfg";
+    std::ofstream{empty};
+    writeFile("<?xml version=\"1.0\"?>\n<!-- older -->\n<QorGlobalOptions ver=\"1.00\"/>\n");
+
+    std::string error;
+    EXPECT_FALSE(withDefaults().Save(StringX(source), &error));
+    EXPECT_EQ(error, "a file that is not a global options file");
+    EXPECT_FALSE(withDefaults().Save(StringX(workspace), &error));
+    EXPECT_FALSE(withDefaults().Save(StringX(fifo), &error));
+    EXPECT_EQ(error, "not a regular file");
+    EXPECT_EQ(readFile(source), "int main() {}\n");
+    EXPECT_EQ(readFile(workspace), "<QorWorkspace ver=\"0.01\"/>\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    EXPECT_TRUE(withDefaults().Save(path));
+    EXPECT_EQ(readFile(path.str()), kDefaultFile);
+    EXPECT_TRUE(withDefaults().Save(StringX(empty)));
+    EXPECT_EQ(readFile(empty), kDefaultFile);
 }
 
 } // namespace

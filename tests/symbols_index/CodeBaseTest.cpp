@@ -2,6 +2,8 @@
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
+#include "common/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,9 +64,24 @@ TEST(CodeBase, UnchangedFilesComeFromTheCacheAndChangedOnesAreParsed) {
     // A new time: parsed again.
     fs::last_write_time(t.path / "src/a.cs", time + std::chrono::seconds(5));
     EXPECT_EQ(typeNames(root, cache), "A2 B ");
-    // A damaged cache is no reason to fail: the files are parsed.
-    std::ofstream(cache, std::ios::trunc) << "QorNetDB1 but not really";
+    // A damaged cache (its header, then garbage) is no reason to fail: the
+    // files are parsed.
+    std::string header(20, '\0');
+    std::ifstream(cache, std::ios::binary).read(header.data(), 20);
+    std::ofstream(cache, std::ios::trunc | std::ios::binary) << header << "but not really";
     EXPECT_EQ(typeNames(root, cache), "A2 B ");
+    // A file that is not a cache is refused before any work, and kept.
+    const std::string source = (t.path / "src/b.cs").string();
+    ProjectFileDatabase db(standardFrontEnds());
+    CodeBase cb;
+    cb.paths.emplace_back(root);
+    cb.cachePath = source;
+    std::string error;
+    EXPECT_FALSE(cb.load(db, {"h"}, {"cs"}, false, error));
+    EXPECT_EQ(error,
+              "cannot write the cache file " + source + ": a file that is not a symbol cache file");
+    EXPECT_TRUE(db.projectFiles().empty());
+    EXPECT_EQ(TempFolder::read(source), "class B {}");
 }
 
 ino_t inodeOf(const std::string& path) {
@@ -124,9 +141,10 @@ TEST(CodeBase, ArgumentsSplitIntoOptionsAndPaths) {
     ASSERT_TRUE(cb.parseArgs(args, extra, error)) << error;
     EXPECT_TRUE(cb.library);
     EXPECT_EQ(filter, "flt");
-    EXPECT_EQ(cb.cachePath.str(), "c.qordb");
+    // Paths are taken relative to the working folder.
+    EXPECT_EQ(cb.cachePath.str(), (fs::current_path() / "c.qordb").string());
     ASSERT_EQ(cb.paths.size(), 2u);
-    EXPECT_EQ(cb.paths[1].str(), "y");
+    EXPECT_EQ(cb.paths[1].str(), (fs::current_path() / "y").string());
     std::vector<char*> bad = {words[2].data()};
     EXPECT_FALSE(CodeBase().parseArgs(bad, extra, error));
     std::vector<char*> unknown = {words[0].data()};

@@ -2,32 +2,26 @@
 // code base below PATH (and FILE itself), in order, one path per line: the
 // files that implement a class FILE mentions, then FILE's header or source
 // partner (same title, same folder).
-#include "Command.h"
-#include "core/FieldEscape.h"
+#include "CodeBaseSession.h"
 
-#include "symbols/frontends/StandardFrontEnds.h"
-#include "symbols/index/CodeBase.h"
-#include "symbols/index/ProjectFileDatabase.h"
+#include "core/FieldEscape.h"
 
 #include <cstdio>
 #include <string>
 
-bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress);
-
 namespace {
 
 int runAssociated(std::span<char*> args) {
-    CodeBase cb;
-    cb.allowCache = false;
-    std::string error;
-    if (!cb.parseArgs(args, {}, error))
-        return usageError("associated", error);
-    if (cb.paths.size() < 2)
+    CodeBaseSession session("associated");
+    session.codeBase().allowCache = false;
+    if (int status = session.parseArgs(args))
+        return status;
+    if (session.codeBase().paths.size() < 2)
         return usageError("associated", "FILE and PATH needed");
-    StringX target = cb.paths.front();
-    ProjectFileDatabase db(standardFrontEnds());
-    if (!loadCodeBase(db, cb, false))
+    const StringX target = session.codeBase().paths.front();
+    if (!session.load(false))
         return 1;
+    ProjectFileDatabase& db = session.db();
     ProjectFile* file = db.findFileByPath(target);
     if (!file) {
         std::fprintf(stderr, "qortool: cannot read %s\n", target.c_str());
@@ -44,7 +38,7 @@ int runAssociated(std::span<char*> args) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const CommandRegistration registration{"associated", "FILE PATH...",
+const CommandRegistration registration{"associated", "[--macros FILE] FILE PATH...",
                                        "list the files associated with a file", runAssociated};
 
 } // namespace

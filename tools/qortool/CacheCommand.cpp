@@ -15,6 +15,7 @@
 #include "symbols/model/SymbolListing.h"
 
 #include "core/CharInputStream.h"
+#include "core/CommandLinePath.h"
 #include "cpp/MacroDatabase.h"
 #include "symbols/LocalDatabaseIterator.h"
 #include "symbols/ProjectFile.h"
@@ -38,7 +39,7 @@ bool isReadableFile(const char* path) {
 
 int runWrite(std::span<char*> args) {
     const char* macroPath = nullptr;
-    std::vector<const char*> paths;
+    std::vector<StringX> paths;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view a = args[i];
         if (a == "--macros") {
@@ -48,7 +49,7 @@ int runWrite(std::span<char*> args) {
         } else if (a.starts_with("--")) {
             return usageError("cache", "unknown option " + std::string(a));
         } else {
-            paths.push_back(args[i]);
+            paths.push_back(commandLinePath(args[i]));
         }
     }
     if (paths.size() < 2)
@@ -61,12 +62,13 @@ int runWrite(std::span<char*> args) {
     int status = 0;
     std::vector<std::unique_ptr<ProjectFile>> files;
     for (size_t i = 1; i < paths.size(); ++i) {
-        std::string_view path = paths[i];
+        std::string_view path = paths[i].view();
         int type = path.ends_with(".cs") ? ProjectFileType::CSharp : ProjectFileType::Cpp;
         auto file = std::make_unique<ProjectFile>(path, type);
         LocalSymbolContainer symbols(false);
-        if (!isReadableFile(paths[i]) || !file->parse(symbols, standardFrontEnds(), &macros)) {
-            std::fprintf(stderr, "qortool: cannot read %s\n", paths[i]);
+        if (!isReadableFile(paths[i].c_str()) ||
+            !file->parse(symbols, standardFrontEnds(), &macros)) {
+            std::fprintf(stderr, "qortool: cannot read %s\n", paths[i].c_str());
             status = 1;
             continue;
         }
@@ -75,8 +77,9 @@ int runWrite(std::span<char*> args) {
     std::vector<ProjectFile*> list;
     for (const auto& f : files)
         list.push_back(f.get());
-    if (!ProjectFileDatabaseArchiver().save(StringX(paths[0]), list)) {
-        std::fprintf(stderr, "qortool: cannot write %s\n", paths[0]);
+    std::string why;
+    if (!ProjectFileDatabaseArchiver().save(paths[0], list, &why)) {
+        std::fprintf(stderr, "qortool: cannot write %s: %s\n", paths[0].c_str(), why.c_str());
         return 1;
     }
     return status;
@@ -115,9 +118,9 @@ LocalSymbolContainer readAllSymbols(const LocalSymbolDatabase& db) {
 int runDump(std::span<char*> args) {
     if (args.size() != 1)
         return usageError("cache", "dump needs exactly one CACHE");
+    const StringX cache = commandLinePath(args[0]);
     std::vector<std::unique_ptr<ProjectFile>> files;
-    bool ok = ProjectFileDatabaseArchiver().load(
-        StringX(args[0]), [](std::string_view) { return false; }, files);
+    bool ok = ProjectFileDatabaseArchiver().load(cache, {}, files);
     std::string out;
     for (const auto& f : files) {
         out += "=\t";
@@ -132,7 +135,7 @@ int runDump(std::span<char*> args) {
     if (std::fflush(stdout) != 0)
         return 1;
     if (!ok) {
-        std::fprintf(stderr, "qortool: cannot read the cache %s\n", args[0]);
+        std::fprintf(stderr, "qortool: cannot read the cache %s\n", cache.c_str());
         return 1;
     }
     return 0;

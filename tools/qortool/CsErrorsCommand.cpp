@@ -5,6 +5,7 @@
 #include "Command.h"
 
 #include "core/CharInputStream.h"
+#include "core/CommandLinePath.h"
 #include "core/ParserException.h"
 #include "csharp/CsParser.h"
 
@@ -21,23 +22,23 @@ bool isDirectory(const char* path) {
 
 int runCsErrors(std::span<char*> args) {
     bool named = false;
-    const char* path = nullptr;
+    StringX path;
     for (const char* arg : args) {
         std::string_view a = arg;
         if (a == "--named")
             named = true;
         else if (a.starts_with("--"))
             return usageError("cs-errors", "unknown option '" + std::string(a) + "'");
-        else if (path)
+        else if (!path.empty())
             return usageError("cs-errors", "one input file expected");
         else
-            path = arg;
+            path = commandLinePath(arg);
     }
-    if (!path)
+    if (path.empty())
         return usageError("cs-errors", "no input file");
-    auto stream = std::make_unique<FileCharInputStream>(StringX(path));
-    if (isDirectory(path) || !stream->isOpen()) {
-        std::fprintf(stderr, "qortool: cannot read '%s'\n", path);
+    auto stream = std::make_unique<FileCharInputStream>(path);
+    if (isDirectory(path.c_str()) || !stream->isOpen()) {
+        std::fprintf(stderr, "qortool: cannot read '%s'\n", path.c_str());
         return 1;
     }
     CsCompilationUnit unit;

@@ -5,25 +5,19 @@
 //   KIND	SCOPE	NAME	PATH	LINE      (one per result, in index order)
 //
 // A filter that asks for nothing in particular ("*") lists the whole index.
-#include "Command.h"
-#include "core/FieldEscape.h"
+#include "CodeBaseSession.h"
 
+#include "core/FieldEscape.h"
 #include "symbols/FilterFinder.h"
-#include "symbols/frontends/StandardFrontEnds.h"
-#include "symbols/index/CodeBase.h"
-#include "symbols/index/ProjectFileDatabase.h"
 
 #include <cstdio>
 #include <string>
 
-bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress);
-
 namespace {
 
 int runFind(std::span<char*> args) {
-    CodeBase cb;
+    CodeBaseSession session("find");
     std::vector<std::string> filters;
-    std::string error;
     auto extra = [&filters](std::span<char*> a, size_t i) -> int {
         if (std::string_view(a[i]) != "-f")
             return 0;
@@ -32,15 +26,13 @@ int runFind(std::span<char*> args) {
         filters.emplace_back(a[i + 1]);
         return 2;
     };
-    if (!cb.parseArgs(args, extra, error))
-        return usageError("find", error);
+    if (int status = session.parseArgs(args, extra))
+        return status;
     if (filters.empty())
         return usageError("find", "-f FILTER missing");
-    if (cb.paths.empty())
-        return usageError("find", "PATH missing");
-    ProjectFileDatabase db(standardFrontEnds());
-    if (!loadCodeBase(db, cb, false))
+    if (!session.load(false))
         return 1;
+    const ProjectFileDatabase& db = session.db();
     const GlobalIndexPage& all = db.indexes().allSymbols.page();
     GlobalIndexPage result(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity,
                            false);
@@ -71,7 +63,8 @@ int runFind(std::span<char*> args) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const CommandRegistration registration{"find", "[--cache FILE] -f FILTER [-f FILTER...] PATH...",
-                                       "search the symbol index with filter-box filters", runFind};
+const CommandRegistration registration{
+    "find", "[--macros FILE] [--cache FILE] -f FILTER [-f FILTER...] PATH...",
+    "search the symbol index with filter-box filters", runFind};
 
 } // namespace

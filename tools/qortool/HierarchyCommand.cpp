@@ -5,18 +5,13 @@
 //     Derived	N	1
 //
 // Fields: name, scope (escaped), 1 when the class was found defined else 0.
-#include "Command.h"
-#include "core/FieldEscape.h"
+#include "CodeBaseSession.h"
 
-#include "symbols/frontends/StandardFrontEnds.h"
-#include "symbols/index/CodeBase.h"
-#include "symbols/index/ProjectFileDatabase.h"
+#include "core/FieldEscape.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
-
-bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress);
 
 namespace {
 
@@ -39,16 +34,13 @@ void print(std::string& out, const ClassReference& ref, int depth,
 }
 
 int runHierarchy(std::span<char*> args) {
-    CodeBase cb;
-    cb.allowCache = false;
-    std::string error;
-    if (!cb.parseArgs(args, {}, error))
-        return usageError("hierarchy", error);
-    if (cb.paths.empty())
-        return usageError("hierarchy", "PATH missing");
-    ProjectFileDatabase db(standardFrontEnds());
-    if (!loadCodeBase(db, cb, false))
+    CodeBaseSession session("hierarchy");
+    session.codeBase().allowCache = false;
+    if (int status = session.parseArgs(args))
+        return status;
+    if (!session.load(false))
         return 1;
+    ProjectFileDatabase& db = session.db();
     db.buildHierarchy();
     std::string out;
     std::vector<const ClassReference*> path;
@@ -57,7 +49,7 @@ int runHierarchy(std::span<char*> args) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const CommandRegistration registration{"hierarchy", "PATH...",
+const CommandRegistration registration{"hierarchy", "[--macros FILE] PATH...",
                                        "print the class hierarchy of source trees", runHierarchy};
 
 } // namespace

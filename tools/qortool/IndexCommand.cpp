@@ -8,44 +8,23 @@
 //
 // With a terminal on stderr a progress bar runs while the files are parsed.
 // With --cache FILE, files unchanged since FILE was written are indexed from
-// it instead of being parsed, and FILE is written afterwards.
-#include "Command.h"
-
-#include "options/GlobalOptions.h"
-#include "symbols/frontends/StandardFrontEnds.h"
-#include "symbols/index/CodeBase.h"
-#include "symbols/index/ProjectFileDatabase.h"
+// it instead of being parsed, and FILE is written afterwards. C++ files are
+// read with the macros of --macros FILE, else of the shipped macro file
+// (CodeBaseSession.h).
+#include "CodeBaseSession.h"
 
 #include <cstdio>
 #include <string>
 
-// Shared by the commands that work on an indexed code base.
-bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress) {
-    GlobalOptions defaults;
-    defaults.SetDefaults();
-    std::vector<StringX> cpp = defaults.GetImplementationExtensions();
-    for (const StringX& e : defaults.GetHeaderExtensions())
-        cpp.push_back(e);
-    std::string error;
-    if (!cb.load(db, cpp, defaults.GetCSharpExtensions(), progress, error)) {
-        std::fprintf(stderr, "qortool: %s\n", error.c_str());
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 int runIndex(std::span<char*> args) {
-    CodeBase cb;
-    std::string error;
-    if (!cb.parseArgs(args, {}, error))
-        return usageError("index", error);
-    if (cb.paths.empty())
-        return usageError("index", "PATH missing");
-    ProjectFileDatabase db(standardFrontEnds());
-    if (!loadCodeBase(db, cb, true))
+    CodeBaseSession session("index");
+    if (int status = session.parseArgs(args))
+        return status;
+    if (!session.load(true))
         return 1;
+    const ProjectFileDatabase& db = session.db();
     const SymbolIndexSet& set = db.indexes();
     std::printf("files\t%zu\nsymbols\t%u\ntypes\t%u\nnamespaces\t%zu\n", db.projectFiles().size(),
                 set.allSymbols.page().count(), set.types.page().count(),
@@ -53,7 +32,8 @@ int runIndex(std::span<char*> args) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const CommandRegistration registration{"index", "[--cache FILE] [--library] PATH...",
+const CommandRegistration registration{"index",
+                                       "[--macros FILE] [--cache FILE] [--library] PATH...",
                                        "build the symbol database of source trees", runIndex};
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/FieldEscape.h"
 
 #include "core/CharInputStream.h"
+#include "core/CommandLinePath.h"
 #include "cpp/LexerCPP.h"
 #include "cpp/LexerTokenStreamCPP.h"
 #include "cpp/MacroDatabase.h"
@@ -24,7 +25,7 @@ namespace {
 
 int runLex(std::span<char*> args) {
     bool managed = true;
-    const char* path = nullptr;
+    StringX path;
     const char* macroPath = nullptr;
     for (size_t i = 0; i < args.size(); ++i) {
         char* arg = args[i];
@@ -37,22 +38,22 @@ int runLex(std::span<char*> args) {
             macroPath = args[++i];
         } else if (a.starts_with("--"))
             return usageError("lex", "unknown option " + std::string(a));
-        else if (path)
+        else if (!path.empty())
             return usageError("lex", "more than one FILE");
         else
-            path = arg;
+            path = commandLinePath(arg);
     }
-    if (!path)
+    if (path.empty())
         return usageError("lex", "FILE missing");
 
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path);
+    if (std::filesystem::is_directory(path.c_str(), ec)) {
+        std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path.c_str());
         return 1;
     }
-    auto input = std::make_unique<FileCharInputStream>(StringX(path));
+    auto input = std::make_unique<FileCharInputStream>(path);
     if (!input->isOpen()) {
-        std::fprintf(stderr, "qortool: cannot read %s\n", path);
+        std::fprintf(stderr, "qortool: cannot read %s\n", path.c_str());
         return 1;
     }
     MacroDatabase macros;

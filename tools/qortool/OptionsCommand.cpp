@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "core/FieldEscape.h"
 
+#include "core/CommandLinePath.h"
 #include "options/GlobalOptions.h"
 
 #include <cstdio>
@@ -78,18 +79,21 @@ int runOptions(std::span<char*> args) {
     if (!input)
         return usageError("options", "expected one FILE");
 
+    const StringX inputPath = commandLinePath(input);
+    const StringX outputPath = output ? commandLinePath(output) : StringX();
     GlobalOptions options;
-    if (!options.Load(StringX(input))) {
+    if (!options.Load(inputPath)) {
         std::fprintf(stderr,
                      "qortool: '%s' is not a usable global options file (missing, malformed, "
                      "of an unknown version or incomplete)\n",
-                     input);
+                     inputPath.c_str());
         return 1;
     }
     std::string text = describe(options);
     std::fwrite(text.data(), 1, text.size(), stdout);
-    if (output && !options.Save(StringX(output))) {
-        std::fprintf(stderr, "qortool: cannot write '%s'\n", output);
+    std::string error;
+    if (output && !options.Save(outputPath, &error)) {
+        std::fprintf(stderr, "qortool: cannot write '%s': %s\n", outputPath.c_str(), error.c_str());
         return 1;
     }
     return 0;

@@ -16,6 +16,7 @@
 #include "symbols/model/SymbolListing.h"
 
 #include "core/CharInputStream.h"
+#include "core/CommandLinePath.h"
 #include "cpp/MacroDatabase.h"
 #include "cpp/parser/ParseFileCPP.h"
 #include "csharp/CsFileParse.h"
@@ -42,7 +43,7 @@ bool isCSharpFile(std::string_view path) {
 
 int runSymbols(std::span<char*> args) {
     const char* macroPath = nullptr;
-    std::vector<const char*> files;
+    std::vector<StringX> files;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view a = args[i];
         if (a == "--macros") {
@@ -52,7 +53,7 @@ int runSymbols(std::span<char*> args) {
         } else if (a.starts_with("--")) {
             return usageError("symbols", "unknown option " + std::string(a));
         } else {
-            files.push_back(args[i]);
+            files.push_back(commandLinePath(args[i]));
         }
     }
     if (files.empty())
@@ -65,8 +66,9 @@ int runSymbols(std::span<char*> args) {
     int status = 0;
     std::string out;
     out.reserve(1 << 16);
-    for (const char* path : files) {
-        auto input = std::make_unique<FileCharInputStream>(StringX(path));
+    for (const StringX& file : files) {
+        const char* path = file.c_str();
+        auto input = std::make_unique<FileCharInputStream>(file);
         if (!input->isOpen()) {
             std::fprintf(stderr, "qortool: cannot read %s\n", path);
             status = 1;

@@ -7,6 +7,7 @@
 #include "Command.h"
 #include "core/FieldEscape.h"
 
+#include "core/CommandLinePath.h"
 #include "platform/EventLoop.h"
 #include "platform/Window.h"
 #include "platform/watcher/DirectoryWatcher.h"
@@ -36,7 +37,7 @@ int runWatch(std::span<char*> args) {
         else if (a.size() > 1 && a[0] == '-')
             return usageError("watch", "unknown option '" + std::string(a) + "'");
         else
-            folders.emplace_back(a);
+            folders.push_back(commandLinePath(a).str());
     }
     if (folders.empty())
         return usageError("watch", "no folder given");

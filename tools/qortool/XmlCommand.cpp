@@ -4,6 +4,7 @@
 
 #include "core/CharInputStream.h"
 #include "core/CharOutputStream.h"
+#include "core/CommandLinePath.h"
 #include "xml/XmlParser.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@ namespace {
 int runXml(std::span<char*> args) {
     if (args.size() != 1)
         return usageError("xml", "expected one FILE");
-    StringX path(args[0]);
+    const StringX path = commandLinePath(args[0]);
     FileCharInputStream in(path);
     if (!in.isOpen()) {
         std::fprintf(stderr, "qortool: cannot open '%s'\n", path.c_str());

@@ -1,6 +1,6 @@
 #include "platform/registry/RegistryStore.h"
 
-#include "platform/registry/AtomicFile.h"
+#include "core/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -105,7 +105,8 @@ template <typename Change> bool RegistryStore::modify(RegistryRoot root, Change 
         return false;
     if (!change(*hive))
         return false;
-    return writeFileAtomically(filePath(root), hive->format(), kFileMode, true);
+    return writeFileAtomically(filePath(root), hive->format(),
+                               {.mode = kFileMode, .exactMode = true});
 }
 
 bool RegistryStore::createKey(RegistryRoot root, std::string_view key) {

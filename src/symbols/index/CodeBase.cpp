@@ -1,5 +1,7 @@
 #include "symbols/index/CodeBase.h"
 
+#include "core/AtomicFile.h"
+#include "core/CommandLinePath.h"
 #include "core/FileInfo.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
 #include "symbols/index/CacheLoad.h"
@@ -11,9 +13,7 @@
 #include <string_view>
 #include <unistd.h>
 
-bool CodeBase::parseArgs(std::span<char*> args,
-                         const std::function<int(std::span<char*>, size_t)>& extra,
-                         std::string& error) {
+bool CodeBase::parseArgs(std::span<char*> args, const ExtraOption& extra, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view a = args[i];
         if (a == "--library" && allowLibrary) {
@@ -23,7 +23,7 @@ bool CodeBase::parseArgs(std::span<char*> args,
                 error = "--cache needs a FILE";
                 return false;
             }
-            cachePath = args[++i];
+            cachePath = commandLinePath(args[++i]);
         } else if (a.size() > 1 && a[0] == '-') {
             int used = extra ? extra(args, i) : 0;
             if (used < 0) {
@@ -36,7 +36,7 @@ bool CodeBase::parseArgs(std::span<char*> args,
             }
             i += size_t(used) - 1;
         } else {
-            paths.emplace_back(a);
+            paths.push_back(commandLinePath(a));
         }
     }
     return true;
@@ -44,6 +44,16 @@ bool CodeBase::parseArgs(std::span<char*> args,
 
 bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
                     std::vector<StringX> csExtensions, bool progress, std::string& error) {
+    // A path that names something other than a cache file is refused before
+    // any work, and never written.
+    if (!cachePath.empty()) {
+        const std::string refused =
+            AtomicFileWriter::checkTarget(cachePath, ProjectFileDatabaseArchiver::writeOptions());
+        if (!refused.empty()) {
+            error = "cannot write the cache file " + cachePath.str() + ": " + refused;
+            return false;
+        }
+    }
     FolderIndexer indexer(std::move(cppExtensions), std::move(csExtensions));
     filesFromSnapshot = 0;
     IndexSnapshotStamp cacheStamp;
@@ -92,8 +102,9 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     if (cachePath.empty())
         return true;
     const bool rewrite = !indexer.cacheUpToDate();
-    if (rewrite && !ProjectFileDatabaseArchiver().save(cachePath, indexer.files())) {
-        error = "cannot write the cache file " + cachePath.str();
+    std::string why;
+    if (rewrite && !ProjectFileDatabaseArchiver().save(cachePath, indexer.files(), &why)) {
+        error = "cannot write the cache file " + cachePath.str() + ": " + why;
         return false;
     }
     // The snapshot only saves time: failing to write it is no error, and an

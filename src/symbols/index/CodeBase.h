@@ -18,18 +18,22 @@
 class ProjectFileDatabase;
 
 struct CodeBase {
-    std::vector<StringX> paths;
+    // Handles an option at args[i]: the number of arguments it used, 0 when
+    // it does not know the option, -1 when its value is missing.
+    using ExtraOption = std::function<int(std::span<char*> args, size_t i)>;
+
+    std::vector<StringX> paths; // clean absolute paths (core/CommandLinePath.h)
     bool library = false;
-    StringX cachePath;
+    StringX cachePath; // clean and absolute too; empty for none
     bool allowCache = true;
     bool allowLibrary = true;
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
 
-    // `extra(args, i)` handles an option at args[i]: the number of arguments
-    // it used, 0 when it does not know the option, -1 when its value is missing.
-    bool parseArgs(std::span<char*> args, const std::function<int(std::span<char*>, size_t)>& extra,
-                   std::string& error);
+    // Reads --library, --cache FILE, PATH... and, through `extra`, the
+    // caller's options; false with a usage message in `error`. Paths are
+    // taken relative to the working folder.
+    bool parseArgs(std::span<char*> args, const ExtraOption& extra, std::string& error);
     // Adds, parses and indexes the files; false (with a message) when a path
     // names nothing. A progress bar goes to stderr when `progress` is set and
     // stderr is a terminal.

@@ -1,9 +1,9 @@
 #include "symbols/index/IndexSnapshot.h"
 
+#include "core/AtomicFile.h"
 #include "symbols/LocalSymbolDatabase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -129,19 +129,12 @@ private:
     size_t size_ = 0;
 };
 
-bool writeReplacing(const StringX& path, const std::string& bytes) {
-    // Per process: two loads of one tree may finish together.
-    const std::string temporary = path.str() + ".tmp" + std::to_string(::getpid());
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(temporary.c_str(), "wb"), &std::fclose);
-    if (!f)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    ok = std::fclose(f.release()) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+// A snapshot replaces only a snapshot of any version (or an empty file).
+bool writeSnapshotFile(const StringX& path, const std::string& bytes) {
+    AtomicWriteOptions options{.kind = "index snapshot", .isKind = [](std::string_view head) {
+                                   return head.starts_with(std::string_view(kMagic, 6));
+                               }};
+    return writeFileAtomically(path, bytes, options);
 }
 
 // The entries of one array with file places for ids; false when some entry
@@ -244,7 +237,7 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
     for (uint32_t n : pageArrays)
         out.put(n);
     out.put(checksum(out.text().data(), out.text().size()));
-    return writeReplacing(path, out.text());
+    return writeSnapshotFile(path, out.text());
 }
 
 std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,

@@ -1,0 +1,54 @@
+#include "CodeBaseSession.h"
+#include "MacroOption.h"
+
+#include "core/CommandLinePath.h"
+#include "core/FileInfo.h"
+#include "options/AppProperties.h"
+#include "options/GlobalOptions.h"
+
+#include <cstdio>
+#include <string>
+
+int CodeBaseSession::parseArgs(std::span<char*> args, const CodeBase::ExtraOption& extra) {
+    auto withMacros = [this, &extra](std::span<char*> a, size_t i) -> int {
+        if (std::string_view(a[i]) != "--macros")
+            return extra ? extra(a, i) : 0;
+        if (i + 1 >= a.size())
+            return -1;
+        macroPath_ = commandLinePath(a[i + 1]);
+        return 2;
+    };
+    std::string error;
+    if (!cb_.parseArgs(args, withMacros, error))
+        return usageError(command_, error);
+    if (cb_.paths.empty())
+        return usageError(command_, "PATH missing");
+    return 0;
+}
+
+bool CodeBaseSession::loadMacros() {
+    if (!macroPath_.empty())
+        return loadMacroOption(macroPath_.c_str(), macros_);
+    const StringX folder = AppProperties::FindModuleFolder();
+    if (folder.empty())
+        return true;
+    // Missing, it is skipped, as the master database skips it.
+    const StringX shipped = folder + AppProperties::MacrosFileName;
+    return !FileInfo::IsFile(shipped.view()) || loadMacroOption(shipped.c_str(), macros_);
+}
+
+bool CodeBaseSession::load(bool progress) {
+    if (!loadMacros())
+        return false;
+    GlobalOptions defaults;
+    defaults.SetDefaults();
+    std::vector<StringX> cpp = defaults.GetImplementationExtensions();
+    for (const StringX& e : defaults.GetHeaderExtensions())
+        cpp.push_back(e);
+    std::string error;
+    if (!cb_.load(db_, cpp, defaults.GetCSharpExtensions(), progress, error)) {
+        std::fprintf(stderr, "qortool: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+// What the commands that index source trees share (index, find, hierarchy,
+// associated, report): their arguments, the macros the C++ files are read
+// with, and the database.
+//
+//   CodeBaseSession session("find");
+//   if (int status = session.parseArgs(args, extra))   // --macros FILE, --cache FILE, PATH...
+//       return status;                                 // 2 after a usage message
+//   if (!session.load(false))
+//       return 1;                                      // after a message on stderr
+//   session.db().indexes() ...
+//
+// The macros are those of the --macros file, else those of the macro file
+// the product ships, "QorMacrosCPP.h" in the program folder (the folder of
+// qortool, or $QOR_HOME), as the master database reads it; without either,
+// none. Every path a user gives is taken through commandLinePath.
+#pragma once
+
+#include "Command.h"
+
+#include "cpp/MacroDatabase.h"
+#include "symbols/frontends/StandardFrontEnds.h"
+#include "symbols/index/CodeBase.h"
+#include "symbols/index/ProjectFileDatabase.h"
+
+#include <string_view>
+
+class CodeBaseSession {
+public:
+    // `command` names the command in usage messages.
+    explicit CodeBaseSession(std::string_view command) : command_(command) {}
+    CodeBaseSession(const CodeBaseSession&) = delete;
+    CodeBaseSession& operator=(const CodeBaseSession&) = delete;
+
+    // Reads the arguments: --macros FILE and those of CodeBase::parseArgs
+    // (`extra` for the command's own). 0, or 2 after a usage message (also
+    // when no PATH is given).
+    int parseArgs(std::span<char*> args, const CodeBase::ExtraOption& extra = {});
+    // Reads the macros, then adds, parses and indexes the files. False after
+    // a message on stderr. A progress bar runs when `progress` is set and
+    // stderr is a terminal.
+    bool load(bool progress);
+
+    CodeBase& codeBase() { return cb_; }
+    ProjectFileDatabase& db() { return db_; }
+
+private:
+    bool loadMacros();
+
+    std::string_view command_;
+    StringX macroPath_; // from --macros; empty for the shipped file
+    MacroDatabase macros_;
+    CodeBase cb_;
+    ProjectFileDatabase db_{standardFrontEnds(), &macros_};
+};
