@@ -57,7 +57,6 @@ void TooltipWnd::showAt(QPoint globalTopLeft, int height, bool followCursor) {
     }
     setGeometry(rect);
     show();
-    raise();
     if (followCursor)
         platform::SetTimer(timers_.handle(), kPollTimer, kPollMs);
     else
