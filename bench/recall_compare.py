@@ -185,6 +185,7 @@ def main(argv):
     found = Counter()
     misses = []
     ctags_keys = set()
+    per_file = defaultdict(Counter)  # counted and found declarations by file
     for path, file_tags in by_file.items():
         skipped = skipped_lines(path)
         full = lambda t: (t["scope"] + "::" + t["name"]) if t.get("scope") else t["name"]
@@ -203,8 +204,10 @@ def main(argv):
                 left[group][reason] += 1
                 continue
             counted[group] += 1
+            per_file[path]["counted"] += 1
             if key in our_keys:
                 found[group] += 1
+                per_file[path]["found"] += 1
             else:
                 misses.append(f"{path}:{tag['line']} {group} {tag['name']}")
 
@@ -248,6 +251,17 @@ def main(argv):
           " | ".join(str(sums[r]) for r in LEFT_OUT) +
           f" | {sums['counted']} | {sums['found']} | **{recall:.1f} %** | {sums['extras']}"
           f" | {sums['keywords']} | {sums['caps']} |")
+    if per_file:
+        # One generated header can outweigh a whole sample: say so.
+        largest = max(per_file, key=lambda f: per_file[f]["counted"])
+        big = per_file[largest]
+        rest_counted = sums["counted"] - big["counted"]
+        rest_found = sums["found"] - big["found"]
+        if big["counted"] * 4 > sums["counted"] and rest_counted:
+            print(f"\nThe largest file, {largest}, holds {big['counted']} of the counted"
+                  f" declarations (recall {100.0 * big['found'] / big['counted']:.1f} %);"
+                  f" without it the recall is {100.0 * rest_found / rest_counted:.1f} %"
+                  f" ({rest_found} of {rest_counted}).")
     print()
     if "--misses" in options:
         with open(options["--misses"], "w") as out:
