@@ -86,7 +86,8 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         if (current().kind == K::String)
             next();
         if (current().kind == K::LeftBrace) {
-            pushScope(current().line, current().column, StringX(), nullptr, false, 0);
+            pushScope(current().line, current().column, StringX(), nullptr, false,
+                      SymbolAccess::Public);
             next();
         }
         return true;
@@ -125,7 +126,7 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         parseUsing();
         return true;
     case K::LeftBrace:
-        pushScope(t.line, t.column, StringX(), nullptr, true, 0);
+        pushScope(t.line, t.column, StringX(), nullptr, true, SymbolAccess::Public);
         next();
         return true;
     case K::Asm:
@@ -250,7 +251,7 @@ LocalSymbol* ParserCPP::innermostSymbol() const {
 }
 
 int ParserCPP::innermostAccess() const {
-    return scopes.empty() ? 0 : scopes.back().access;
+    return scopes.empty() ? SymbolAccess::Public : scopes.back().access;
 }
 
 const StringX& ParserCPP::innermostNames() const {

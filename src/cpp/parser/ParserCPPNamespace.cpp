@@ -39,7 +39,7 @@ void ParserCPP::parseNamespace() {
         appendScopePart(names, name.view());
         scope = names;
     }
-    pushScope(braceLine, braceColumn, std::move(names), symbol, false, 0);
+    pushScope(braceLine, braceColumn, std::move(names), symbol, false, SymbolAccess::Public);
 }
 
 void ParserCPP::parseUsing() {
