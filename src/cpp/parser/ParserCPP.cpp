@@ -201,9 +201,10 @@ void ParserCPP::skipAttributeBlocks() {
 
 void ParserCPP::pushScope(int32_t line, int32_t column, StringX names, LocalSymbol* symbol,
                           bool isBlock, int access) {
-    if (!isBlock && names.size() > kMaxScopeText) {
-        // Scope texts this long only come from hostile nesting; reading the
-        // rest as a block keeps the output linear in the input.
+    if (!isBlock && (names.size() > kMaxScopeText || scopes.size() >= kMaxScopeDepth)) {
+        // Scope texts this long and nesting this deep only come from hostile
+        // input; reading the rest as a block (nothing inside is recorded)
+        // keeps memory and output proportional to the input.
         names.clear();
         symbol = nullptr;
         isBlock = true;

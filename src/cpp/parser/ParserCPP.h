@@ -192,8 +192,10 @@ private:
     // Class bodies nest by recursion; past this depth a body is read by the
     // enclosing loop instead, so hostile input cannot exhaust the stack.
     static constexpr int kMaxNestedBodies = 200;
-    // Named scopes whose names pass this length are read as blocks.
+    // Named scopes whose names pass this length, or opened inside this many
+    // open scopes, are read as blocks.
     static constexpr size_t kMaxScopeText = 4096;
+    static constexpr size_t kMaxScopeDepth = 200;
 
     std::unique_ptr<LexerTokenStreamCPP> ownedTokens;
     std::vector<OpenScopeCPP> scopes; // innermost last

@@ -29,6 +29,12 @@ void ParserCPP::parseNamespace() {
     const int32_t braceLine = brace.line;
     const int32_t braceColumn = brace.column;
     next();
+    if (blockDepth > 0) {
+        // Inside an anonymous namespace (or a scope past the nesting limit)
+        // nothing is recorded, named namespaces included.
+        pushScope(braceLine, braceColumn, StringX(), nullptr, true, SymbolAccess::Public);
+        return;
+    }
     StringX scope;
     qualify(scope);
     StringX names = innermostNames();
