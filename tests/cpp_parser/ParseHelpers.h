@@ -2,13 +2,13 @@
 // qortool symbols line format (without the "=" and "#" lines).
 #pragma once
 
-#include "SymbolListing.h"
 #include "core/CharInputStream.h"
 #include "cpp/MacroDatabase.h"
 #include "cpp/parser/MacroFileLoader.h"
 #include "cpp/parser/ParseFileCPP.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
+#include "symbols/model/SymbolListing.h"
 
 #include <memory>
 #include <string>
