@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/TempFolder.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 #include <memory>
@@ -24,5 +25,5 @@ struct CodeBaseFixture {
     }
 
     TempFolder folder;
-    ProjectFileDatabase db;
+    ProjectFileDatabase db{standardFrontEnds()};
 };
