@@ -6,6 +6,7 @@
 #include "symbols/model/LocalSymbol_ClassBase.h"
 #include "symbols/model/LocalSymbol_FuncBase.h"
 
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,23 @@ void appendReturnType(StringX& header, std::string_view returnType,
     header += ' ';
 }
 
+// A conversion function ("operator bool", "operator const char *") has no
+// return type of its own; the parser records the target type there.
+bool isConversion(std::string_view name) {
+    constexpr std::string_view kOperator = "operator ";
+    if (!name.starts_with(kOperator) || name.size() == kOperator.size())
+        return false;
+    const std::string_view rest = name.substr(kOperator.size());
+    const unsigned char first = static_cast<unsigned char>(rest.front());
+    if (!std::isalpha(first) && first != '_')
+        return false;
+    for (std::string_view word : {"new", "delete", "co_await"})
+        if (rest.starts_with(word) &&
+            (rest.size() == word.size() || rest[word.size()] == ' ' || rest[word.size()] == '['))
+            return false;
+    return true;
+}
+
 // Characters on the last line of `text`.
 size_t currentLineLength(const StringX& text) {
     const size_t lastBreak = text.view().rfind('\n');
@@ -140,7 +158,8 @@ void GenerateFunctionBody(const LocalSymbol_FuncBase& declaration,
         header += owner->displaySuffix;
         header += '\n';
     }
-    appendReturnType(header, declaration.returnType.view(), owner);
+    if (!isConversion(declaration.name()))
+        appendReturnType(header, declaration.returnType.view(), owner);
     if (!declaration.scope().empty()) {
         EncodedText::appendScopeDisplay(header, declaration.scope(), "::");
         if (owner && !owner->extraText.empty()) {

@@ -4,6 +4,7 @@
 #include "symbols/FilterFinder.h"
 #include "symbols/LocalDatabaseIterator.h"
 #include "symbols/index/ClassMemberList.h"
+#include "symbols/index/FunctionSignature.h"
 #include "symbols/index/ProjectFileDatabase.h"
 #include "symbols/index/SymbolResolver.h"
 #include "symbols/model/LocalSymbol_ClassBase.h"
@@ -62,7 +63,7 @@ std::vector<StringX> CollectMissingBodies(ProjectFileDatabase& db, ProjectFile& 
             const auto& function = static_cast<const LocalSymbol_FuncBase&>(*declaration);
             if (function.isAbstract || SymbolResolver::findBody(db, allSymbols, function, *scanned))
                 continue;
-            function.getIdentityKey(key);
+            functionSignatureKey(function, key);
             if (!collected.insert(key.str()).second)
                 continue;
             auto owner = owningClass(function);

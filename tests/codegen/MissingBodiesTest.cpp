@@ -64,6 +64,21 @@ TEST(CollectMissingBodies, OnlyDeclarationsWithoutAnExactDefinition) {
                              "void Db::Util::Pad(char* s)");
 }
 
+TEST(CollectMissingBodies, QualifiersOfTheParameterItselfDoNotCount) {
+    CodeBaseFixture f;
+    ProjectFile* h = f.add("n.h", "class N {\n"
+                                  "    int name(int index) const;\n"
+                                  "    void put(char* p, const char* s);\n"
+                                  "    void take(const char* s);\n"
+                                  "};\n");
+    f.add("n.cpp", "#include \"n.h\"\n"
+                   "int N::name(const int index) const { return 0; }\n"
+                   "void N::put(char* const p, const char* const s) {}\n"
+                   "void N::take(char* s) {}\n");
+    // take(char*) is another function: what the pointer points to counts.
+    EXPECT_EQ(missing(f, h), "void N::take(const char* s)");
+}
+
 TEST(CollectMissingBodies, NothingWhenEveryDeclarationHasABody) {
     CodeBaseFixture f;
     ProjectFile* h = f.add("a.h", "class A { public: A(); ~A(); void f(int); };\nvoid g();\n");
