@@ -29,6 +29,7 @@ ParserCPP::ParserCPP(std::unique_ptr<LexerTokenStreamCPP> tokens, LocalSymbolCon
                      std::string_view fileName, bool macroMode)
     : ParserCPPBase(*tokens, tokens->lexer().managed()), ownedTokens(std::move(tokens)),
       container(out), macroMode(macroMode), anonymousBase(makeAnonymousBase(fileName)) {
+    ownedTokens->setDirectiveSink(this);
     ownedTokens->prime();
 }
 
@@ -41,6 +42,7 @@ bool ParserCPP::parse() {
     } catch (const ParserException&) {
     }
     clearBookmark();
+    flushDirectives(UINT32_MAX);
     runPassAfterParsing();
     return true;
 }
@@ -63,9 +65,6 @@ void ParserCPP::runStatementLoop() {
 bool ParserCPP::statementStep(size_t entryDepth) {
     const TokenCPP& t = current();
     switch (t.kind) {
-    case K::PreProcessor:
-        handleDirectiveToken();
-        return true;
     case K::EndOfFile:
         return false;
     case K::Case:
@@ -228,6 +227,22 @@ void ParserCPP::popScope() {
     if (scope.symbol && scope.symbol->kind == LocalSymbolKind::FuncBody)
         static_cast<LocalSymbol_FuncBase*>(scope.symbol)->endLine = current().line;
     scopes.pop_back();
+}
+
+LocalSymbol* ParserCPP::record(std::unique_ptr<LocalSymbol> symbol) {
+    if (firstPending < pendingDirectives.size())
+        flushDirectives(symbol->line);
+    return container.add(std::move(symbol));
+}
+
+void ParserCPP::flushDirectives(uint32_t throughLine) {
+    while (firstPending < pendingDirectives.size() &&
+           pendingDirectives[firstPending]->line <= throughLine)
+        container.add(std::move(pendingDirectives[firstPending++]));
+    if (firstPending == pendingDirectives.size()) {
+        pendingDirectives.clear();
+        firstPending = 0;
+    }
 }
 
 LocalSymbol* ParserCPP::innermostSymbol() const {

@@ -67,7 +67,7 @@ struct DeclarationCPP {
     bool bodyLeftOpen = false; // a class body was left to the enclosing statement loop
 };
 
-class ParserCPP : public ParserCPPBase {
+class ParserCPP : public ParserCPPBase, private DirectiveSinkCPP {
 public:
     // Takes ownership of `tokens`; borrows `out`, which receives the symbols.
     // `fileName` names the anonymous types; `macroMode` records #define lines
@@ -98,12 +98,15 @@ public:
     bool qualify(StringX& scopeText) const;
     int32_t getBlockDepth() const { return blockDepth; }
     size_t getScopeCount() const { return scopes.size(); }
-    LocalSymbolContainer& output() { return container; }
+    // Adds a symbol to the output, after the directives read before its line.
+    LocalSymbol* record(std::unique_ptr<LocalSymbol> symbol);
     bool acceptsAccessWords() const { return acceptsAccess; }
     void skipAttributeBlocks();
 
     // ParserCPPDirective.cpp
-    void handleDirectiveToken();
+    // Records the symbol of a directive token wherever it stands; the token
+    // stream hands each one over once and keeps it from the parser's reading.
+    void takeDirective(const TokenCPP& token) override;
 
     // ParserCPPNamespace.cpp
     void parseNamespace();
@@ -137,6 +140,7 @@ private:
     bool statementStep(size_t entryDepth);
     void makeAnonymousName(int kind, StringX& name);
     void recordMacroDefinition(std::string_view text, int32_t line);
+    void flushDirectives(uint32_t throughLine);
 
     friend class ParserCPPDeclarator;
 
@@ -150,6 +154,11 @@ private:
     std::vector<OpenScopeCPP> scopes; // innermost last
     int32_t blockDepth = 0;           // scopes on the stack that are blocks
     LocalSymbolContainer& container;
+    // Symbols of directives read ahead of the parser, in file order; they
+    // join the output before the first symbol of a later line (or at the end),
+    // so the output stays in file order wherever a directive stands.
+    std::vector<std::unique_ptr<LocalSymbol>> pendingDirectives;
+    size_t firstPending = 0;
     bool macroMode;
     bool acceptsAccess = true;
     StringX anonymousBase; // the file name with every non-identifier byte as "_"

@@ -88,7 +88,7 @@ void ParserCPP::parseClassLike(DeclarationCPP& decl) {
             readBaseList(*symbol);
         LocalSymbol* added = nullptr;
         if (blockDepth == 0)
-            added = container.add(std::move(symbol));
+            added = record(std::move(symbol));
         if (current().kind == K::LeftBrace) {
             StringX names = scope;
             appendScopePart(names, name.view());

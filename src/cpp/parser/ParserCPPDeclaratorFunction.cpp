@@ -392,7 +392,6 @@ void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const
 }
 
 void ParserCPPDeclaratorFunction::emit() {
-    LocalSymbolContainer& out = parser.output();
     LocalSymbol* parent = parser.innermostSymbol();
     const uint32_t symbolLine = static_cast<uint32_t>(line);
     const SpecifierSetCPP& s = decl.specifiers;
@@ -404,9 +403,9 @@ void ParserCPPDeclaratorFunction::emit() {
             access = 1;
         else if (s.has(K::Private))
             access = 2;
-        out.add(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
-                                                       decl.typeText.view(), params.view(),
-                                                       symbolLine, endLine, access));
+        parser.record(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
+                                                             decl.typeText.view(), params.view(),
+                                                             symbolLine, endLine, access));
         return;
     }
     const int access = s.has(K::Friend) ? 4 : parser.innermostAccess();
@@ -415,7 +414,7 @@ void ParserCPPDeclaratorFunction::emit() {
             scope.view(), name.view(), parent, decl.typeText.view(), params.view(),
             trailerText.view(), symbolLine, endLine, access);
         applyFlags(*symbol);
-        LocalSymbol* added = out.add(std::move(symbol));
+        LocalSymbol* added = parser.record(std::move(symbol));
         StringX names = parser.innermostNames();
         appendScopePart(names, name.view());
         parser.pushScope(parser.current().line, parser.current().column, std::move(names), added,
@@ -426,5 +425,5 @@ void ParserCPPDeclaratorFunction::emit() {
         scope.view(), name.view(), parent, decl.typeText.view(), params.view(), trailerText.view(),
         symbolLine, endLine, access);
     applyFlags(*symbol);
-    out.add(std::move(symbol));
+    parser.record(std::move(symbol));
 }

@@ -34,8 +34,8 @@ void ParserCPP::parseNamespace() {
     StringX names = innermostNames();
     LocalSymbol* symbol = innermostSymbol();
     for (const StringX& name : parts) {
-        symbol = container.add(std::make_unique<LocalSymbol_Namespace>(
-            scope.view(), name.view(), symbol, static_cast<uint32_t>(line)));
+        symbol = record(std::make_unique<LocalSymbol_Namespace>(scope.view(), name.view(), symbol,
+                                                                static_cast<uint32_t>(line)));
         appendScopePart(names, name.view());
         scope = names;
     }
@@ -63,8 +63,8 @@ void ParserCPP::parseUsing() {
         scope += name;
         name = std::move(scope);
     }
-    container.add(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr,
-                                                               static_cast<uint32_t>(line)));
+    record(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr,
+                                                        static_cast<uint32_t>(line)));
 }
 
 int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLine) {
@@ -135,7 +135,7 @@ void ParserCPP::parseAliasDeclaration() {
         return;
     StringX scope;
     qualify(scope);
-    container.add(std::make_unique<LocalSymbol_Typedef>(
-        scope.view(), name.view(), innermostSymbol(), type.view(), static_cast<uint32_t>(line),
-        innermostAccess()));
+    record(std::make_unique<LocalSymbol_Typedef>(scope.view(), name.view(), innermostSymbol(),
+                                                 type.view(), static_cast<uint32_t>(line),
+                                                 innermostAccess()));
 }
