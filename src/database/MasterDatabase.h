@@ -183,6 +183,7 @@ public:
     const StringX& pendingActivePath() const { return pendingActivePath_; }
     size_t cachedFileCount() const { return cachedFiles_.size(); }
     const std::set<std::string>& watchedDirs() const { return watchedDirs_; }
+    const DirectoryWatcher& watcher() const { return watcher_; }
 
     // Exposed for testing: the handlers of the hidden window.
     void handleMessage(platform::Message& message);

@@ -294,3 +294,17 @@ TEST_F(MasterSliceTest, EveryParseIsLogged) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MasterSliceTest, WithoutAnAdapterASliceNeverEndsEarly) {
+    master->setIde(nullptr);
+    for (int i = 0; i < 3; ++i)
+        queue(write("n/f" + std::to_string(i) + ".h", "int v;\n"), FileToParse::ManuallyAddedFiles);
+    tick(100);
+    EXPECT_EQ(master->queuedItemCount(), 0u);
+    EXPECT_THAT(observer.take(), ::testing::ElementsAre("before", "status 0 0", "after 1"));
+    EXPECT_EQ(workspace().files().size(), 3u);
+}
+
+} // namespace
