@@ -1,17 +1,19 @@
 # Helpers shared by every subsystem's CMakeLists.txt.
 #
-# qor_library(NAME [DEPS lib...])
+# qor_library(NAME [QT] [DEPS lib...])
 #   A static library from every .cpp in the calling folder (an interface
 #   library while the folder has none). The folder above
 #   src/ is the include root, so code includes "core/StringX.h". Every library
 #   is recorded in the global property QOR_LIBRARIES, which qortool and the
-#   QorCtrl shared library link whole.
+#   QorCtrl shared library link whole. QT marks a library that links Qt; it is
+#   also recorded in QOR_QT_LIBRARIES, which the Qt-free programs (qortool,
+#   most benchmarks) leave out.
 #
 # qor_test(NAME [DEPS lib...])
 #   A GoogleTest program from every .cpp in the calling folder, registered
 #   with ctest test by test.
 function(qor_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # A folder that holds only subfolders (or only headers) so far.
@@ -24,6 +26,19 @@ function(qor_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY QOR_LIBRARIES ${name})
+  if(ARG_QT)
+    set_property(GLOBAL APPEND PROPERTY QOR_QT_LIBRARIES ${name})
+  endif()
+endfunction()
+
+# The libraries of QOR_LIBRARIES that do not link Qt, into VAR.
+function(qor_qt_free_libraries var)
+  get_property(all GLOBAL PROPERTY QOR_LIBRARIES)
+  get_property(qt GLOBAL PROPERTY QOR_QT_LIBRARIES)
+  if(qt)
+    list(REMOVE_ITEM all ${qt})
+  endif()
+  set(${var} ${all} PARENT_SCOPE)
 endfunction()
 
 function(qor_test name)

@@ -24,8 +24,8 @@ private:
 };
 
 MasterDatabase::MasterDatabase(AppProperties& properties, platform::EventLoop& loop,
-                               Options options)
-    : properties_(properties), loop_(loop), options_(options) {
+                               const FrontEndTable& frontEnds, Options options)
+    : properties_(properties), loop_(loop), frontEnds_(frontEnds), options_(options) {
     for (const char* extension : {"dsp", "dsw", "sln", "vcproj", "qorlib"})
         projectLoaders_.emplace_back(extension, nullptr);
 }
@@ -48,7 +48,7 @@ bool MasterDatabase::create() {
         return false;
     }
     buildMacroDatabase();
-    database_ = std::make_unique<ProjectFileDatabase>(&macros_);
+    database_ = std::make_unique<ProjectFileDatabase>(frontEnds_, &macros_);
     database_->setTextSource(textSource_.get());
     if (options_.watchFolders)
         watcher_.Start(window_->handle(), kChangeReportMessage);

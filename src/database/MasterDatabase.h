@@ -10,7 +10,7 @@
 // decides how long a slice may run. There is no worker thread:
 //
 //   platform::EventLoop loop;                 // the user-interface loop
-//   MasterDatabase master(properties, loop);
+//   MasterDatabase master(properties, loop, standardFrontEnds());
 //   master.create();                          // window, macros, watcher
 //   master.setIde(&ide);
 //   master.setObserver(&panel);
@@ -30,12 +30,12 @@
 #pragma once
 
 #include "core/StringX.h"
-#include "core/watcher/DirectoryWatcher.h"
 #include "cpp/MacroDatabase.h"
 #include "database/AssociatedFileCycle.h"
 #include "database/ItemToParse.h"
 #include "database/MasterDatabaseObserver.h"
 #include "platform/Window.h"
+#include "platform/watcher/DirectoryWatcher.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +47,7 @@
 
 class AppProperties;
 class FileInfo;
+class FrontEndTable;
 class Ide;
 class IdeTextSource;
 class ProjectFile;
@@ -84,10 +85,13 @@ public:
         bool watchFolders = true;
     };
 
-    // Borrows both; they must outlive this object.
-    MasterDatabase(AppProperties& properties, platform::EventLoop& loop)
-        : MasterDatabase(properties, loop, Options()) {}
-    MasterDatabase(AppProperties& properties, platform::EventLoop& loop, Options options);
+    // Borrows all three; they must outlive this object. `frontEnds` are the
+    // parsers of the files (symbols/frontends/StandardFrontEnds.h in programs).
+    MasterDatabase(AppProperties& properties, platform::EventLoop& loop,
+                   const FrontEndTable& frontEnds)
+        : MasterDatabase(properties, loop, frontEnds, Options()) {}
+    MasterDatabase(AppProperties& properties, platform::EventLoop& loop,
+                   const FrontEndTable& frontEnds, Options options);
     ~MasterDatabase();
     MasterDatabase(const MasterDatabase&) = delete;
     MasterDatabase& operator=(const MasterDatabase&) = delete;
@@ -213,6 +217,7 @@ private:
 
     AppProperties& properties_;
     platform::EventLoop& loop_;
+    const FrontEndTable& frontEnds_;
     const Options options_;
     Ide* ide_ = nullptr;
     std::unique_ptr<IdeTextSource> textSource_;

@@ -9,6 +9,7 @@
 #include "platform/EventLoop.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
 #include "symbols/ProjectFolder.h"
+#include "symbols/index/CacheLoad.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 namespace {

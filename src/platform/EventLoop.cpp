@@ -203,6 +203,8 @@ unsigned EventLoop::SetTimer(WindowHandle window, unsigned id, unsigned elapseMs
     }
     if (current() != this)
         wake();
+    else if (driver_)
+        driver_->scheduleChanged();
     return id;
 }
 
@@ -247,11 +249,42 @@ size_t EventLoop::QueueHighWater() const {
 int EventLoop::AddFdWatch(int fd, short events, FdCallback callback) {
     int id = ++nextWatchId_;
     fdWatches_.push_back({id, fd, events, std::make_shared<FdCallback>(std::move(callback))});
+    if (driver_)
+        driver_->scheduleChanged();
     return id;
 }
 
 void EventLoop::RemoveFdWatch(int watchId) {
     std::erase_if(fdWatches_, [&](const FdWatch& w) { return w.id == watchId; });
+    if (driver_)
+        driver_->scheduleChanged();
+}
+
+std::vector<EventLoop::FdWatchInfo> EventLoop::FdWatches() const {
+    std::vector<FdWatchInfo> watches;
+    watches.reserve(fdWatches_.size());
+    for (const FdWatch& w : fdWatches_)
+        watches.push_back({w.id, w.fd, w.events});
+    return watches;
+}
+
+void EventLoop::DispatchFdWatch(int watchId, short revents) {
+    auto it = std::find_if(fdWatches_.begin(), fdWatches_.end(),
+                           [watchId](const FdWatch& w) { return w.id == watchId; });
+    if (it == fdWatches_.end())
+        return;
+    // The callback may remove its own watch.
+    std::shared_ptr<FdCallback> callback = it->callback;
+    (*callback)(revents);
+}
+
+std::optional<int> EventLoop::acknowledgeWake() {
+    uint64_t count;
+    ssize_t got = read(wakeFd_, &count, sizeof count);
+    (void)got; // nothing to read: another reader was first
+    if (!quit_.exchange(false))
+        return std::nullopt;
+    return exitCode_.load();
 }
 
 void EventLoop::waitOnce(int timeoutMs) {
@@ -285,15 +318,8 @@ void EventLoop::waitOnce(int timeoutMs) {
     for (size_t i = 1; i < fds.size(); ++i)
         if (fds[i].revents)
             ready.emplace_back(fdWatches_[i - 1].id, fds[i].revents);
-    for (const auto& [readyId, revents] : ready) {
-        int id = readyId; // clang 14 cannot capture a structured binding in a lambda
-        auto it = std::find_if(fdWatches_.begin(), fdWatches_.end(),
-                               [id](const FdWatch& w) { return w.id == id; });
-        if (it == fdWatches_.end())
-            continue;
-        std::shared_ptr<FdCallback> callback = it->callback;
-        (*callback)(revents);
-    }
+    for (const auto& [id, revents] : ready)
+        DispatchFdWatch(id, revents);
 }
 
 int EventLoop::Run() {

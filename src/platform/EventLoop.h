@@ -17,6 +17,11 @@
 //
 // Tests give the loop a ManualClock and drive it with RunUntil, which returns
 // as soon as its condition holds (or after a real-time limit).
+//
+// In a program with an event loop of its own (Qt's), a driver runs the loop
+// instead of Run: it waits on wakeDescriptor() and the watched descriptors,
+// and calls ProcessPending when one is ready or a timer comes due
+// (platform/qt/QtLoopDriver.h).
 #pragma once
 
 #include "platform/Clock.h"
@@ -87,6 +92,33 @@ public:
     bool WaitForQueued(const std::function<bool(WindowHandle, const Message&)>& match,
                        int timeoutMs) const;
 
+    // --- driving the loop from another event loop ---
+    class Driver {
+    public:
+        // The timers or the watched descriptors changed; the driver reads
+        // NextTimerDue and FdWatches again. Called on the loop's thread.
+        virtual void scheduleChanged() = 0;
+
+    protected:
+        ~Driver() = default;
+    };
+    // At most one driver; null detaches it.
+    void setDriver(Driver* driver) { driver_ = driver; }
+    // Readable while a post or Quit has not been acknowledged.
+    int wakeDescriptor() const { return wakeFd_; }
+    // Reads the wake signal. Returns the exit code when Quit was called since
+    // the last acknowledgement.
+    std::optional<int> acknowledgeWake();
+    struct FdWatchInfo {
+        int id;
+        int fd;
+        short events;
+    };
+    std::vector<FdWatchInfo> FdWatches() const;
+    // Runs the callback of a watch the driver saw ready; nothing when the
+    // watch is gone.
+    void DispatchFdWatch(int watchId, short revents);
+
     size_t QueuedMessageCount() const;
     // The longest the queue has been since the loop was created.
     size_t QueueHighWater() const;
@@ -132,6 +164,7 @@ private:
     std::vector<FdWatch> fdWatches_;
     int nextWatchId_ = 0;
 
+    Driver* driver_ = nullptr;
     std::atomic<bool> quit_{false};
     std::atomic<int> exitCode_{0};
 };

@@ -1,4 +1,4 @@
-#include "SymbolListing.h"
+#include "symbols/model/SymbolListing.h"
 
 #include "core/CharInputStream.h"
 #include "csharp/CsFileParse.h"

@@ -6,6 +6,7 @@
 #include "options/AppProperties.h"
 #include "platform/EventLoop.h"
 #include "platform/MessageBox.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST_F(MasterMacrosTest, ProgramMacrosComeFirstThenTheUsers) {
     home.write("QorMacrosCPP.h", "#define QOR_EXPORT\n#define SHARED program\n");
     home.write(properties.GetUserMacrosPath().str().substr(home.folder().size()),
                "#define USER_ONLY long\n#define SHARED user\n");
-    MasterDatabase master(properties, loop, {.watchFolders = false});
+    MasterDatabase master(properties, loop, standardFrontEnds(), {.watchFolders = false});
     ASSERT_TRUE(master.create());
     EXPECT_TRUE(master.macroDatabase().isSorted());
     EXPECT_EQ(bodyOf(master, "QOR_EXPORT"), StringX(""));
@@ -62,7 +63,7 @@ TEST_F(MasterMacrosTest, ProgramMacrosComeFirstThenTheUsers) {
 
 TEST_F(MasterMacrosTest, MissingMacroFilesAreSkippedSilently) {
     std::filesystem::remove(properties.GetUserMacrosPath().str());
-    MasterDatabase master(properties, loop, {.watchFolders = false});
+    MasterDatabase master(properties, loop, standardFrontEnds(), {.watchFolders = false});
     ASSERT_TRUE(master.create());
     EXPECT_TRUE(master.macroDatabase().empty());
     EXPECT_TRUE(messages.empty());
@@ -70,7 +71,7 @@ TEST_F(MasterMacrosTest, MissingMacroFilesAreSkippedSilently) {
 
 TEST_F(MasterMacrosTest, FreshUserMacroFileHoldsNoMacros) {
     home.write("QorMacrosCPP.h", "#define ONE 1\n");
-    MasterDatabase master(properties, loop, {.watchFolders = false});
+    MasterDatabase master(properties, loop, standardFrontEnds(), {.watchFolders = false});
     ASSERT_TRUE(master.create());
     EXPECT_EQ(master.macroDatabase().size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "platform/EventLoop.h"
 #include "platform/WindowFunctions.h"
 #include "symbols/ProjectFolder.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 #include <gmock/gmock.h>
@@ -72,7 +73,7 @@ class MasterFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         properties.GetGlobalOptions().SetDefaults();
-        master = std::make_unique<MasterDatabase>(properties, loop, options);
+        master = std::make_unique<MasterDatabase>(properties, loop, standardFrontEnds(), options);
         ASSERT_TRUE(master->create());
         master->setIde(&ide);
         master->setObserver(&observer);

@@ -45,6 +45,8 @@ public:
     // The n-th token after the current one (n >= 1); throws
     // StreamOverrunException when the input ends first.
     const TokenCPP& peek(int n) { return *tokens.peek(static_cast<size_t>(n)); }
+    // The kind of the current token (offset 0) or of the one `offset` after it.
+    int32_t kindAt(int offset) { return offset == 0 ? current().kind : peek(offset).kind; }
     // Moves forward, tracking parentheses, to a token of `kind` at depth 0 and
     // consumes it; true when found. "{", "}" and ";" always end the walk: one
     // of them is consumed only when it is the kind sought, else it stays

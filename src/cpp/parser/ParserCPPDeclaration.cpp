@@ -47,10 +47,10 @@ void ParserCPP::parseDeclarationStatement(const StringX* templateText,
         parseUsing();
         return;
     }
-    int mode = 0;
+    DeclaratorModeCPP mode = DeclaratorModeCPP::Variable;
     if (current().kind == K::Typedef) {
         next();
-        mode = 1;
+        mode = DeclaratorModeCPP::Typedef;
     }
     if (blockDepth > 0 && current().kind == K::Identifier && peek(1).kind == K::LeftParen) {
         skipUntil(K::Semicolon);
@@ -161,118 +161,126 @@ bool ParserCPP::parseTypeName(DeclarationCPP& decl) {
         rewindToBookmark();
         return false;
     }
+    const TypeNameShape shape = measureTypeName();
+    switch (whatFollowsTypeName(shape.end)) {
+    case AfterTypeName::Declarator:
+        appendTypeName(decl, shape);
+        clearBookmark();
+        return true;
+    case AfterTypeName::NameOnly:
+        clearBookmark();
+        return true;
+    case AfterTypeName::Expression:
+        break;
+    }
+    rewindToBookmark();
+    return false;
+}
 
-    auto at = [this](int offset) -> int32_t {
-        return offset == 0 ? current().kind : peek(offset).kind;
-    };
-
-    // Measure the qualified type name: [::] Identifier [<...>] (:: [~|!] Identifier [<...>])*
-    int n = 0;
-    if (at(0) == K::ColonColon)
-        n = 1;
-    while (at(n) == K::Identifier) {
+// Measures, without consuming, the qualified type name at the current token
+// ([::] Identifier [<...>] (:: [~|!] Identifier [<...>])*) and, after a
+// one-word name, the decorations that stand between it and the declarator
+// (calling-convention words such as "WINAPI" in "DWORD WINAPI Run(...)").
+ParserCPP::TypeNameShape ParserCPP::measureTypeName() {
+    int n = kindAt(0) == K::ColonColon ? 1 : 0;
+    while (kindAt(n) == K::Identifier) {
         ++n;
-        if (at(n) == K::Less) {
-            int depth = 0;
-            bool cut = false;
-            for (;;) {
-                const int32_t k = at(n);
-                if (k == K::LeftBrace || k == K::RightBrace || k == K::Semicolon) {
-                    cut = true;
-                    break;
-                }
-                if (k == K::Less || k == K::LeftParen)
-                    ++depth;
-                else if (k == K::Greater || k == K::RightParen)
-                    --depth;
-                else if (k == K::ShiftRight)
-                    depth -= 2;
-                ++n;
-                if (depth <= 0)
-                    break;
-            }
-            if (cut)
-                break;
-        }
-        if (at(n) != K::ColonColon)
+        if (kindAt(n) == K::Less && !measureTemplateArgumentsAhead(n))
+            break;
+        if (kindAt(n) != K::ColonColon)
             break;
         int j = n + 1;
-        if (at(j) == K::Tilde || at(j) == K::Not)
+        if (kindAt(j) == K::Tilde || kindAt(j) == K::Not)
             ++j;
-        if (at(j) != K::Identifier)
+        if (kindAt(j) != K::Identifier)
             break;
         n = j;
     }
-
-    int a = n;
-    int decorations = 0;
-    if (n == 1) {
-        int k = 1;
-        auto wordAt = [&](int offset) {
-            const int32_t kk = at(offset);
-            return kk == K::Identifier || isTypeWord(kk);
-        };
-        while (wordAt(k) && at(k + 1) == K::Identifier)
+    if (n != 1)
+        return {n, 0};
+    auto wordAt = [&](int offset) {
+        const int32_t k = kindAt(offset);
+        return k == K::Identifier || isTypeWord(k);
+    };
+    int k = 1;
+    while (wordAt(k) && kindAt(k + 1) == K::Identifier)
+        ++k;
+    if (wordAt(k)) {
+        const int32_t after = kindAt(k + 1);
+        if (after == K::Operator || isPointerMark(after))
             ++k;
-        if (wordAt(k)) {
-            const int32_t after = at(k + 1);
-            if (after == K::Operator || isPointerMark(after))
-                ++k;
-        }
-        a = k;
-        decorations = k - 1;
     }
+    return {k, k - 1};
+}
 
-    const int32_t atA = at(a);
-    bool declaration = false;
-    if (atA == K::LeftParen) {
-        // A pointer to function or to member: "(" Identifier ")" "(" or
-        // "(" [Identifier "::"]* mark Identifier ")" "(".
-        bool pointer =
-            at(a + 1) == K::Identifier && at(a + 2) == K::RightParen && at(a + 3) == K::LeftParen;
-        if (!pointer) {
-            int j = a + 1;
-            while (at(j) == K::Identifier && at(j + 1) == K::ColonColon)
-                j += 2;
-            pointer = isPointerMark(at(j)) && at(j + 1) == K::Identifier &&
-                      at(j + 2) == K::RightParen && at(j + 3) == K::LeftParen;
-        }
-        if (!pointer) {
-            if (blockDepth > 0) {
-                rewindToBookmark();
-                return false;
-            }
-            clearBookmark();
-            return true; // a constructor, or a macro invocation
-        }
-        declaration = true;
-    } else if (atA == K::Identifier || atA == K::Operator || isPointerMark(atA) ||
-               atA == K::Const || atA == K::Volatile || (managed && atA == K::Default)) {
-        // "const" after a type name ("T const&") and the managed default
-        // indexed property ("property T default[int]") declare too.
-        declaration = true;
-    } else if (atA == K::ColonColon) {
-        clearBookmark();
+// At offset n, a "<": moves n past the balanced template argument list
+// (parentheses counted too). False, n at the token, when a "{", "}" or ";"
+// cuts the list.
+bool ParserCPP::measureTemplateArgumentsAhead(int& n) {
+    int depth = 0;
+    for (;;) {
+        const int32_t k = kindAt(n);
+        if (k == K::LeftBrace || k == K::RightBrace || k == K::Semicolon)
+            return false;
+        if (k == K::Less || k == K::LeftParen)
+            ++depth;
+        else if (k == K::Greater || k == K::RightParen)
+            --depth;
+        else if (k == K::ShiftRight)
+            depth -= 2;
+        ++n;
+        if (depth <= 0)
+            return true;
+    }
+}
+
+// What the token at `offset`, right after a type name, makes of it.
+ParserCPP::AfterTypeName ParserCPP::whatFollowsTypeName(int offset) {
+    const int32_t kind = kindAt(offset);
+    if (kind == K::LeftParen) {
+        if (isPointerDeclaratorAhead(offset))
+            return AfterTypeName::Declarator;
+        // A constructor or a macro invocation, whose name the declarator
+        // reads; inside a block, a call.
+        return blockDepth > 0 ? AfterTypeName::Expression : AfterTypeName::NameOnly;
+    }
+    // "const" after a type name ("T const&") and the managed default indexed
+    // property ("property T default[int]") declare too.
+    if (kind == K::Identifier || kind == K::Operator || isPointerMark(kind) || kind == K::Const ||
+        kind == K::Volatile || (managed && kind == K::Default))
+        return AfterTypeName::Declarator;
+    return kind == K::ColonColon ? AfterTypeName::NameOnly : AfterTypeName::Expression;
+}
+
+// At offset `at`, a "(": true when a pointer to function or to member
+// follows, "(" Identifier ")" "(" or "(" [Identifier "::"]* mark Identifier
+// ")" "(".
+bool ParserCPP::isPointerDeclaratorAhead(int at) {
+    if (kindAt(at + 1) == K::Identifier && kindAt(at + 2) == K::RightParen &&
+        kindAt(at + 3) == K::LeftParen)
         return true;
-    }
-    if (!declaration) {
-        rewindToBookmark();
-        return false;
-    }
+    int j = at + 1;
+    while (kindAt(j) == K::Identifier && kindAt(j + 1) == K::ColonColon)
+        j += 2;
+    return isPointerMark(kindAt(j)) && kindAt(j + 1) == K::Identifier &&
+           kindAt(j + 2) == K::RightParen && kindAt(j + 3) == K::LeftParen;
+}
 
-    for (int i = 0; i < decorations; ++i) {
+// Consumes a measured type name into the type text: the decorations by the
+// blank rule, the qualified name as a type reference, then the rest of the
+// measured tokens (a template argument list) by the blank rule.
+void ParserCPP::appendTypeName(DeclarationCPP& decl, const TypeNameShape& shape) {
+    for (int i = 0; i < shape.decorations; ++i) {
         appendWithBlank(decl.typeText, current());
         next();
     }
     StringX scope;
     StringX name;
-    int consumed = decorations + readQualifiedName(scope, name);
+    int consumed = shape.decorations + readQualifiedName(scope, name);
     if (!name.empty())
         appendTypeReference(decl.typeText, scope.view(), name.view());
-    for (; consumed < a; ++consumed) {
+    for (; consumed < shape.end; ++consumed) {
         appendWithBlank(decl.typeText, current());
         next();
     }
-    clearBookmark();
-    return true;
 }

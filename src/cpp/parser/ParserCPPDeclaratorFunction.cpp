@@ -63,6 +63,13 @@ bool endsTrailer(int32_t kind) {
     }
 }
 
+// How far one parameter has been read.
+enum class ParameterState {
+    Empty,    // nothing yet
+    TypeSeen, // a type word or the first identifier of the type
+    NameSeen, // the name, or anything after the type
+};
+
 // The text of one parameter while it is read.
 class ParameterText {
 public:
@@ -144,7 +151,7 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
     constexpr int kMaxNestedLists = 64;
     parser.next(); // "("
     ParameterText param(nested);
-    int state = 0; // 0 nothing seen, 1 type seen, 2 name or more seen
+    ParameterState state = ParameterState::Empty;
     int depth = 1;
     int templateDepth = 0;
     bool inDefault = false;
@@ -166,27 +173,27 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             parser.next();
             continue;
         }
-        if (state == 0 && isParameterTypeWord(kind))
-            state = 1;
+        if (state == ParameterState::Empty && isParameterTypeWord(kind))
+            state = ParameterState::TypeSeen;
         bool pending = false;
         switch (kind) {
         case K::Identifier:
-            if (state == 1) {
+            if (state == ParameterState::TypeSeen) {
                 const int32_t after = parser.peek(1).kind;
                 if (after == K::LeftParen || after == K::RightParen || after == K::LeftBracket ||
                     after == K::Comma || after == K::Assign) {
                     param.appendName(t.text.view());
-                    state = 2;
+                    state = ParameterState::NameSeen;
                     parser.next();
                     continue;
                 }
-            } else if (state == 0) {
-                state = 1;
+            } else if (state == ParameterState::Empty) {
+                state = ParameterState::TypeSeen;
                 pending = true;
             }
             break;
         case K::LeftParen:
-            if (depth == 1 && state == 2 && nesting < kMaxNestedLists) {
+            if (depth == 1 && state == ParameterState::NameSeen && nesting < kMaxNestedLists) {
                 StringX inner;
                 parseParameterList(parser, inner, true, nesting + 1);
                 param.appendNested(inner.view());
@@ -203,7 +210,7 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
                 return;
             }
             --depth;
-            state = 2;
+            state = ParameterState::NameSeen;
             break;
         case K::LeftBrace:
         case K::RightBrace:
@@ -213,11 +220,11 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
                 out.clear();
             return;
         case K::LeftBracket:
-            state = 2;
+            state = ParameterState::NameSeen;
             break;
         case K::Assign:
             inDefault = true;
-            state = 2;
+            state = ParameterState::NameSeen;
             parser.next();
             continue;
         case K::Less:
@@ -231,21 +238,21 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             depth = 1;
             templateDepth = 0;
             inDefault = false;
-            state = 0;
+            state = ParameterState::Empty;
             parser.next();
             if (parser.acceptsAccessWords())
                 parser.skipAttributeBlocks();
             continue;
         case K::ColonColon:
-            if (state == 1) {
+            if (state == ParameterState::TypeSeen) {
                 param.dropPending();
-                state = 0;
+                state = ParameterState::Empty;
             }
             break;
         case K::Star:
         case K::Amp:
-            if (state == 0)
-                state = 1;
+            if (state == ParameterState::Empty)
+                state = ParameterState::TypeSeen;
             break;
         default:
             break;
@@ -392,39 +399,34 @@ void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const
 }
 
 void ParserCPPDeclaratorFunction::emit() {
-    LocalSymbolContainer& out = parser.output();
     LocalSymbol* parent = parser.innermostSymbol();
     const uint32_t symbolLine = static_cast<uint32_t>(line);
     const SpecifierSetCPP& s = decl.specifiers;
     if (isDelegate) {
-        int access = parser.getScopeCount() == 0 ? 2 : parser.innermostAccess();
-        if (s.has(K::Public))
-            access = 0;
-        else if (s.has(K::Protected))
-            access = 1;
-        else if (s.has(K::Private))
-            access = 2;
-        out.add(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
-                                                       decl.typeText.view(), params.view(),
-                                                       symbolLine, endLine, access));
+        const int access = accessOr(s, parser.getScopeCount() == 0 ? SymbolAccess::Private
+                                                                   : parser.innermostAccess());
+        parser.record(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
+                                                             decl.typeText.view(), params.view(),
+                                                             symbolLine, endLine, access));
         return;
     }
-    const int access = s.has(K::Friend) ? 4 : parser.innermostAccess();
+    const int access =
+        s.has(K::Friend) ? SymbolAccess::FriendDeclaration : parser.innermostAccess();
     if (bodyFound) {
         auto symbol = std::make_unique<LocalSymbol_FuncBody>(
             scope.view(), name.view(), parent, decl.typeText.view(), params.view(),
             trailerText.view(), symbolLine, endLine, access);
         applyFlags(*symbol);
-        LocalSymbol* added = out.add(std::move(symbol));
+        LocalSymbol* added = parser.record(std::move(symbol));
         StringX names = parser.innermostNames();
         appendScopePart(names, name.view());
         parser.pushScope(parser.current().line, parser.current().column, std::move(names), added,
-                         true, 0);
+                         true, SymbolAccess::Public);
         return;
     }
     auto symbol = std::make_unique<LocalSymbol_FuncSpec>(
         scope.view(), name.view(), parent, decl.typeText.view(), params.view(), trailerText.view(),
         symbolLine, endLine, access);
     applyFlags(*symbol);
-    out.add(std::move(symbol));
+    parser.record(std::move(symbol));
 }

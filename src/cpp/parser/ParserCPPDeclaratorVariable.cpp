@@ -55,31 +55,30 @@ bool ParserCPPDeclaratorVariable::parseTrailer() {
 }
 
 void ParserCPPDeclaratorVariable::emit() {
-    LocalSymbolContainer& out = parser.output();
     if (isConst)
-        out.add(std::make_unique<LocalSymbol_Const>(
+        parser.record(std::make_unique<LocalSymbol_Const>(
             scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
             static_cast<uint32_t>(line), parser.innermostAccess()));
     else
-        out.add(std::make_unique<LocalSymbol_Var>(
+        parser.record(std::make_unique<LocalSymbol_Var>(
             scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
             static_cast<uint32_t>(line), parser.innermostAccess()));
 }
 
 void ParserCPPDeclaratorTypedef::emit() {
-    parser.output().add(std::make_unique<LocalSymbol_Typedef>(
+    parser.record(std::make_unique<LocalSymbol_Typedef>(
         scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
         static_cast<uint32_t>(line), parser.innermostAccess()));
 }
 
 void ParserCPPDeclaratorEvent::emit() {
-    parser.output().add(std::make_unique<LocalSymbol_Event>(
+    parser.record(std::make_unique<LocalSymbol_Event>(
         scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
         static_cast<uint32_t>(line), parser.innermostAccess()));
 }
 
 void ParserCPPDeclaratorProperty::emit() {
-    parser.output().add(std::make_unique<LocalSymbol_Property>(
+    parser.record(std::make_unique<LocalSymbol_Property>(
         scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
         static_cast<uint32_t>(line), parser.innermostAccess()));
 }
