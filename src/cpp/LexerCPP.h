@@ -153,6 +153,7 @@ private:
         token->line = line;
         token->column = column;
         token->kind = kind;
+        token->word = ContextWordCPP::None;
         token->text.clear();
         return token;
     }

@@ -172,6 +172,16 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         }
         break;
     }
+    case K::Identifier:
+        if (t.word == ContextWordCPP::StaticAssert) {
+            next();
+            if (current().kind == K::LeftParen)
+                skipParenGroup();
+            if (current().kind == K::Semicolon)
+                next();
+            return true;
+        }
+        break;
     case K::LeftBracket:
         if (acceptsAccess) {
             skipAttributeBlocks();

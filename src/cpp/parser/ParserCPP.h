@@ -66,6 +66,7 @@ struct DeclarationCPP {
     StringX templateText;      // "< class T , int N >" from a template prefix
     StringX templateNames;     // "T,N"
     bool bodyLeftOpen = false; // a class body was left to the enclosing statement loop
+    bool constantExpression = false; // "constexpr" or "constinit": an initialised variable is a constant
 };
 
 // What one declarator declares.
@@ -131,6 +132,7 @@ public:
     // ParserCPPTemplate.cpp
     void parseTemplatePrefix(bool generic);
     void readTemplateText(StringX& text, StringX& names);
+    void skipRequiresClause();
 
     // ParserCPPClass.cpp
     struct ClassHeadCPP {
@@ -144,6 +146,7 @@ public:
     void parseClassLike(DeclarationCPP& decl);
     bool readClassHead(DeclarationCPP& decl, ClassHeadCPP& head);
     void readManagedClassWords(DeclarationCPP& decl);
+    void skipClassAttributes();
     void parseClassDefinition(DeclarationCPP& decl, const ClassHeadCPP& head);
     void readBaseList(LocalSymbol_ClassBase& symbol);
     bool skipTemplateArguments();
@@ -155,6 +158,10 @@ public:
     // ParserCPPDeclaration.cpp
     void parseDeclarationStatement(const StringX* templateText, const StringX* templateNames);
     bool parseDeclSpecifiers(DeclarationCPP& decl);
+    enum class TypeTextEnd { Alias, TrailingReturn };
+    void readTypeText(StringX& type, TypeTextEnd end);
+    bool readContextSpecifier(DeclarationCPP& decl, bool& seenType);
+    void appendDecltype(StringX& type);
     bool parseTypeName(DeclarationCPP& decl);
     // The type name ahead: `end` is the offset of the token after it (and
     // its decorations), `decorations` how many words before the name are

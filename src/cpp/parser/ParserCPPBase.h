@@ -53,6 +53,18 @@ public:
     // current and the result is false. The end of the input gives false.
     bool skipUntil(int32_t kind);
 
+    // At "(": moves past the matching ")", tracking parentheses only; stops
+    // early, the token current, at "{", "}" or ";" (as skipUntil does).
+    void skipParenGroup() {
+        next();
+        skipUntil(TokenKindCPP::RightParen);
+    }
+    // At "{": moves past the matching "}" (braces counted, nothing else).
+    void skipBraceGroup();
+    // At "(", "[" or "{": moves past the closer that brings the count of all
+    // three kinds of brackets back to zero ("(x, [] { return 1; }())").
+    void skipBalanced();
+
     // Bookmark of the token stream, for the one-declaration look-back.
     void setBookmark();
     void clearBookmark();

@@ -30,8 +30,7 @@ void ParserCPP::parseClassLike(DeclarationCPP& decl) {
     ClassHeadCPP head;
     head.kind = classKindOf(current().kind);
     next();
-    if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket)
-        skipAttributeBlocks(); // struct [[nodiscard]] S
+    skipClassAttributes();
     head.line = current().line;
     head.templateText = decl.templateText;
     head.templateNames = decl.templateNames;
@@ -46,6 +45,7 @@ void ParserCPP::parseClassLike(DeclarationCPP& decl) {
 // follows (the current token is "{" or ":").
 bool ParserCPP::readClassHead(DeclarationCPP& decl, ClassHeadCPP& head) {
     for (;;) {
+        skipClassAttributes();
         readQualifiedName(head.writtenScope, head.name);
         if (head.name.empty())
             makeAnonymousName(head.kind, head.name);
@@ -54,13 +54,29 @@ bool ParserCPP::readClassHead(DeclarationCPP& decl, ClassHeadCPP& head) {
         if (managed)
             readManagedClassWords(decl);
         // C++11 "final" after the name is a specifier, not a new name.
-        if (isWord(current(), "final") &&
+        if (isContextWord(current(), ContextWordCPP::Final) &&
             (peek(1).kind == K::LeftBrace || peek(1).kind == K::Colon))
             next();
         const int32_t at = current().kind;
         if (at == K::Identifier || at == K::ColonColon)
             continue; // what was read was a decoration, such as an export macro
         return at == K::LeftBrace || at == K::Colon;
+    }
+}
+
+// "[[...]]" and "alignas(...)" after a class key: "struct [[nodiscard]] S",
+// "struct alignas(16) V".
+void ParserCPP::skipClassAttributes() {
+    for (;;) {
+        if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket) {
+            skipAttributeBlocks();
+        } else if (isContextWord(current(), ContextWordCPP::Alignas) &&
+                   peek(1).kind == K::LeftParen) {
+            next();
+            skipParenGroup();
+        } else {
+            return;
+        }
     }
 }
 

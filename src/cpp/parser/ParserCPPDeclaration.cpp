@@ -100,11 +100,29 @@ bool ParserCPP::parseDeclSpecifiers(DeclarationCPP& decl) {
             next();
             continue;
         }
-        if (isStorageWord(kind)) {
+        if (kind == K::Auto) {
+            // A placeholder type since C++11 ("auto x = 1;"); the storage
+            // word of C ("auto int x;") is followed by the type it stands with.
             decl.specifiers.add(kind);
+            appendWithBlank(decl.typeText, t);
+            seenType = true;
             next();
             continue;
         }
+        if (isStorageWord(kind)) {
+            decl.specifiers.add(kind);
+            next();
+            if (kind == K::Explicit && current().kind == K::LeftParen)
+                skipParenGroup(); // C++20 "explicit(condition)"
+            continue;
+        }
+        if (kind == K::LeftBracket && peek(1).kind == K::LeftBracket) {
+            skipAttributeBlocks(); // "static [[nodiscard]] int f();"
+            continue;
+        }
+        if (kind == K::Identifier && t.word != ContextWordCPP::None &&
+            readContextSpecifier(decl, seenType))
+            continue;
         if (managed && kind == K::Identifier) {
             const std::string_view word = t.text.view();
             if (word == "initonly" || word == "literal") {
@@ -132,6 +150,104 @@ bool ParserCPP::parseDeclSpecifiers(DeclarationCPP& decl) {
         }
         clearBookmark();
         return true;
+    }
+}
+
+// The C++11 to C++20 words among the specifiers: "constexpr", "consteval",
+// "constinit", "thread_local", "alignas(...)" are stepped over, and
+// "decltype(...)" is a type. False (nothing consumed) for any other word.
+bool ParserCPP::readContextSpecifier(DeclarationCPP& decl, bool& seenType) {
+    switch (current().word) {
+    case ContextWordCPP::Constexpr:
+    case ContextWordCPP::Constinit:
+        decl.constantExpression = true;
+        next();
+        return true;
+    case ContextWordCPP::Consteval:
+    case ContextWordCPP::ThreadLocal:
+        next();
+        return true;
+    case ContextWordCPP::Alignas:
+        next();
+        if (current().kind == K::LeftParen)
+            skipParenGroup();
+        return true;
+    case ContextWordCPP::Decltype:
+        if (seenType || peek(1).kind != K::LeftParen)
+            return false;
+        appendDecltype(decl.typeText);
+        seenType = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// At "decltype": the word and its bracketed expression, by the blank rule.
+void ParserCPP::appendDecltype(StringX& type) {
+    appendWithBlank(type, current());
+    next();
+    int depth = 0;
+    do {
+        const TokenCPP& t = current();
+        if (t.kind == K::LeftBrace || t.kind == K::RightBrace || t.kind == K::Semicolon)
+            return;
+        if (t.kind == K::LeftParen)
+            ++depth;
+        else if (t.kind == K::RightParen)
+            --depth;
+        appendWithBlank(type, t);
+        next();
+    } while (depth > 0);
+}
+
+// Reads a type as written into `type`: its first name as a type reference
+// (a "decltype(...)" as it stands), the other tokens by the blank rule,
+// "typename" dropped. Stops, the token current, at "{", "}" or a ";" outside
+// brackets; a trailing return type ends as well at "=", at a "," outside
+// brackets and template arguments, and at "override", "final" and
+// "requires".
+void ParserCPP::readTypeText(StringX& type, TypeTextEnd end) {
+    bool named = false;
+    int depth = 0;
+    int angles = 0;
+    for (;;) {
+        const TokenCPP& t = current();
+        const int32_t kind = t.kind;
+        if (kind == K::LeftBrace || kind == K::RightBrace || (kind == K::Semicolon && depth == 0))
+            return;
+        if (end == TypeTextEnd::TrailingReturn && depth == 0 &&
+            (kind == K::Assign || (kind == K::Comma && angles == 0) ||
+             isContextWord(t, ContextWordCPP::Override) ||
+             isContextWord(t, ContextWordCPP::Final) || isContextWord(t, ContextWordCPP::Requires)))
+            return;
+        if (!named && isContextWord(t, ContextWordCPP::Decltype) && peek(1).kind == K::LeftParen) {
+            appendDecltype(type);
+            named = true;
+            continue;
+        }
+        if (!named && (kind == K::Identifier || kind == K::ColonColon)) {
+            StringX scope;
+            StringX typeName;
+            readQualifiedName(scope, typeName);
+            if (!typeName.empty())
+                appendTypeReference(type, scope.view(), typeName.view());
+            named = true;
+            continue;
+        }
+        if (kind == K::LeftParen)
+            ++depth;
+        else if (kind == K::RightParen && depth > 0)
+            --depth;
+        else if (kind == K::Less)
+            ++angles;
+        else if (kind == K::Greater && angles > 0)
+            --angles;
+        else if (kind == K::ShiftRight)
+            angles = angles > 2 ? angles - 2 : 0;
+        if (kind != K::Typename)
+            appendWithBlank(type, t);
+        next();
     }
 }
 
@@ -254,7 +370,7 @@ ParserCPP::AfterTypeName ParserCPP::whatFollowsTypeName(int offset) {
 
 // At offset `at`, a "(": true when a pointer to function or to member
 // follows, "(" Identifier ")" "(" or "(" [Identifier "::"]* mark Identifier
-// ")" "(".
+// ")" "(" (or ")" "[").
 bool ParserCPP::isPointerDeclaratorAhead(int at) {
     if (kindAt(at + 1) == K::Identifier && kindAt(at + 2) == K::RightParen &&
         kindAt(at + 3) == K::LeftParen)
@@ -262,8 +378,10 @@ bool ParserCPP::isPointerDeclaratorAhead(int at) {
     int j = at + 1;
     while (kindAt(j) == K::Identifier && kindAt(j + 1) == K::ColonColon)
         j += 2;
+    // A pointer or reference to an array, "(&type)[n]", as well.
     return isPointerMark(kindAt(j)) && kindAt(j + 1) == K::Identifier &&
-           kindAt(j + 2) == K::RightParen && kindAt(j + 3) == K::LeftParen;
+           kindAt(j + 2) == K::RightParen &&
+           (kindAt(j + 3) == K::LeftParen || kindAt(j + 3) == K::LeftBracket);
 }
 
 // Consumes a measured type name into the type text: the decorations by the

@@ -119,10 +119,22 @@ bool readOperatorName(ParserCPP& parser, DeclarationCPP& decl, StringX& name) {
         name = "operator []";
         parser.next();
         parser.next();
+    } else if (kind == K::LessEqual && parser.peek(1).kind == K::Greater) {
+        name = "operator <=>";
+        parser.next();
+        parser.next();
     } else if (isOperatorOrSeparator(kind) && !(kind >= K::LeftParen && kind <= K::Semicolon)) {
         name = "operator ";
         name += t.text;
         parser.next();
+    } else if (kind == K::String && t.text.view() == "\"") {
+        // A literal operator, "operator""_u8": the empty literal and the suffix.
+        name = "operator \"\"";
+        parser.next();
+        if (parser.current().kind == K::Identifier) {
+            name += parser.current().text;
+            parser.next();
+        }
     } else {
         name = "operator";
         StringX conversion;

@@ -308,29 +308,82 @@ bool ParserCPPDeclaratorFunction::parseAfterName() {
     return true;
 }
 
-bool ParserCPPDeclaratorFunction::parseTrailer() {
-    {
-        const int32_t kind = parser.current().kind;
-        if (decl.typeText.empty() && kind != K::Throw && kind != K::LeftBrace &&
-            kind != K::Semicolon && kind != K::Assign && kind != K::Colon && !isOperator)
-            return false; // a macro invocation, not a function
+namespace {
+
+// What may follow the parameter list of a function declared without a return
+// type (a constructor, destructor or conversion); anything else after a name
+// and a bracket makes a macro invocation.
+bool canFollowConstructorParameters(ParserCPP& parser) {
+    const TokenCPP& t = parser.current();
+    switch (t.kind) {
+    case K::Throw:
+    case K::LeftBrace:
+    case K::Semicolon:
+    case K::Assign:
+    case K::Colon:
+    case K::Try:
+    case K::Arrow: // a deduction guide, "X(T) -> X<T>;"
+        return true;
+    case K::LeftBracket:
+        return parser.peek(1).kind == K::LeftBracket;
+    case K::Identifier:
+        return t.word == ContextWordCPP::Noexcept || t.word == ContextWordCPP::Requires;
+    default:
+        return false;
     }
+}
+
+// At ":" after a constructor's parameters: past its member initializers
+// ("a(1), b{2}, Base<T>(x), pack(args)...") to the body's "{". Input that is
+// no initializer list is consumed up to a "{", ";" or "}".
+void skipMemberInitializers(ParserCPP& parser) {
+    parser.next();
+    for (;;) {
+        bool named = false;
+        for (;;) {
+            const int32_t kind = parser.current().kind;
+            if (kind == K::Identifier || kind == K::ColonColon || kind == K::Template) {
+                named = true;
+                parser.next();
+            } else if (kind == K::Less && named) {
+                if (!parser.skipTemplateArguments())
+                    return;
+            } else {
+                break;
+            }
+        }
+        const int32_t kind = parser.current().kind;
+        if (!named || (kind != K::LeftParen && kind != K::LeftBrace))
+            break;
+        parser.skipBalanced();
+        if (parser.current().kind == K::Ellipsis)
+            parser.next();
+        if (parser.current().kind != K::Comma)
+            break;
+        parser.next();
+    }
+    for (int32_t kind = parser.current().kind;
+         kind != K::LeftBrace && kind != K::Semicolon && kind != K::RightBrace;
+         kind = parser.current().kind)
+        parser.next();
+}
+
+} // namespace
+
+bool ParserCPPDeclaratorFunction::parseTrailer() {
+    if (decl.typeText.empty() && !isOperator && !canFollowConstructorParameters(parser))
+        return false; // a macro invocation, not a function
     for (;;) {
         const TokenCPP& t = parser.current();
         const int32_t kind = t.kind;
-        if (kind == K::Identifier && t.text.view() == "noexcept") {
-            // Like an exception specification: the word and its condition.
-            parser.next();
-            if (parser.current().kind == K::LeftParen) {
-                parser.next();
-                parser.skipUntil(K::RightParen);
-            }
+        if (kind == K::Identifier && t.word != ContextWordCPP::None && readTrailerWord())
+            continue;
+        if (kind == K::Arrow) {
+            readTrailingReturnType();
             continue;
         }
-        if (kind == K::Identifier && (t.text.view() == "override" || t.text.view() == "final")) {
-            // C++11 virt-specifiers after the qualifiers.
-            decl.specifiers.add(t.text.view() == "final" ? K::Sealed : K::Override);
-            parser.next();
+        if (kind == K::LeftBracket && parser.peek(1).kind == K::LeftBracket) {
+            parser.skipAttributeBlocks();
             continue;
         }
         if (endsTrailer(kind))
@@ -346,10 +399,8 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             break;
         case K::Throw:
             parser.next();
-            if (parser.current().kind == K::LeftParen) {
-                parser.next();
-                parser.skipUntil(K::RightParen);
-            }
+            if (parser.current().kind == K::LeftParen)
+                parser.skipParenGroup();
             break;
         case K::LeftBrace:
             parser.next();
@@ -363,16 +414,51 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             }
             break;
         case K::Colon:
-            // A constructor's initializer list.
-            while (parser.current().kind != K::LeftBrace && parser.current().kind != K::Semicolon &&
-                   parser.current().kind != K::RightBrace)
-                parser.next();
+            skipMemberInitializers(parser);
             break;
         default:
             parser.next();
             break;
         }
     }
+}
+
+// The C++11 and C++20 words after the parameters: "noexcept" with its
+// condition (stepped over like an exception specification), the
+// virt-specifiers "override" and "final", a "requires" clause. False, nothing
+// consumed, for any other word.
+bool ParserCPPDeclaratorFunction::readTrailerWord() {
+    switch (parser.current().word) {
+    case ContextWordCPP::Noexcept:
+        parser.next();
+        if (parser.current().kind == K::LeftParen)
+            parser.skipParenGroup();
+        return true;
+    case ContextWordCPP::Override:
+        decl.specifiers.add(K::Override);
+        parser.next();
+        return true;
+    case ContextWordCPP::Final:
+        decl.specifiers.add(K::Sealed); // C++11's name for "sealed"
+        parser.next();
+        return true;
+    case ContextWordCPP::Requires:
+        parser.skipRequiresClause();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// At "->": the trailing return type, which becomes the return type when the
+// declaration wrote none or "auto".
+void ParserCPPDeclaratorFunction::readTrailingReturnType() {
+    parser.next();
+    StringX type;
+    parser.readTypeText(type, ParserCPP::TypeTextEnd::TrailingReturn);
+    const StringX shown = displayedType(decl.typeText.view());
+    if (shown.empty() || shown.view() == "auto")
+        decl.typeText = std::move(type);
 }
 
 void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const {

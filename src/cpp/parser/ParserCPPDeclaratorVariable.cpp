@@ -27,10 +27,16 @@ bool ParserCPPDeclaratorVariable::parseAfterName() {
 }
 
 bool ParserCPPDeclaratorVariable::parseTrailer() {
-    if (parser.current().kind != K::Assign)
+    const int32_t start = parser.current().kind;
+    if (start != K::Assign && start != K::LeftBrace)
         return true;
     const StringX shown = displayedType(decl.typeText.view());
-    isConst = startsWith(shown.view(), "const ") || startsWith(shown.view(), "static const ");
+    isConst = startsWith(shown.view(), "const ") || startsWith(shown.view(), "static const ") ||
+              decl.constantExpression;
+    if (start == K::LeftBrace) { // "int x{5};", C++11
+        parser.skipBraceGroup();
+        return true;
+    }
     parser.next();
     int parens = 0;
     int braces = 0;

@@ -40,8 +40,13 @@ void ParserCPP::parseEnum(DeclarationCPP& decl) {
     qualify(scope);
     if (current().kind == K::Colon) {
         next();
-        while (isUnderlyingTypeToken(current().kind))
-            next();
+        // "std::underlying_type_t<T>" as well as "unsigned int".
+        for (;;) {
+            if (isUnderlyingTypeToken(current().kind))
+                next();
+            else if (current().kind != K::Less || !skipTemplateArguments())
+                break;
+        }
     }
     if (current().kind == K::LeftBrace) {
         LocalSymbol* symbol = nullptr;

@@ -74,6 +74,11 @@ inline bool isIdentifier(const TokenCPP& t) {
     return t.kind == K::Identifier;
 }
 
+// An identifier the lexer marked as the context word `word` (ContextWordCPP).
+inline bool isContextWord(const TokenCPP& t, uint8_t word) {
+    return t.kind == K::Identifier && t.word == word;
+}
+
 inline bool isWord(const TokenCPP& t, std::string_view word) {
     return t.kind == K::Identifier && t.text.view() == word;
 }

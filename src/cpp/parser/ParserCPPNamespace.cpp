@@ -110,30 +110,7 @@ void ParserCPP::parseAliasDeclaration() {
     next();
     next();
     StringX type;
-    bool named = false;
-    int depth = 0;
-    for (;;) {
-        const TokenCPP& t = current();
-        if (t.kind == K::LeftBrace || t.kind == K::RightBrace ||
-            (t.kind == K::Semicolon && depth == 0))
-            break;
-        if (!named && (t.kind == K::Identifier || t.kind == K::ColonColon)) {
-            StringX scope;
-            StringX typeName;
-            readQualifiedName(scope, typeName);
-            if (!typeName.empty())
-                appendTypeReference(type, scope.view(), typeName.view());
-            named = true;
-            continue;
-        }
-        if (t.kind == K::LeftParen)
-            ++depth;
-        else if (t.kind == K::RightParen && depth > 0)
-            --depth;
-        if (t.kind != K::Typename)
-            appendWithBlank(type, t);
-        next();
-    }
+    readTypeText(type, TypeTextEnd::Alias);
     if (current().kind != K::Semicolon)
         return;
     next();
