@@ -7,6 +7,7 @@
 #include "core/CharInputStream.h"
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/model/LocalSymbolContainer.h"
 
 #include <chrono>
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
             continue;
         auto file = std::make_unique<ProjectFile>(it->path().string(), ProjectFileType::Cpp);
         LocalSymbolContainer out;
-        if (!file->parse(out, nullptr))
+        if (!file->parse(out, standardFrontEnds(), nullptr))
             continue;
         sourceBytes += it->file_size(ec);
         symbols += file->symbols().recordCount();

@@ -9,6 +9,7 @@
 // Prints the build time and bytes per symbol first, then Google Benchmark's
 // figures for each filter.
 #include "symbols/FilterFinder.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbol_ClassBase.h"
@@ -50,7 +51,7 @@ std::string encodeScope(std::string_view s) {
 }
 
 struct Loaded {
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     size_t symbols = 0;
     size_t tableBytes = 0;
     double buildSeconds = 0;

@@ -385,6 +385,7 @@ TokenCPP* LexerCPP::lexIdentifier(int32_t line, int32_t column, int32_t context)
             token->kind = word.kind;
             return token;
         }
+        token->word = word.contextWord;
     }
     if (macros_ && !macros_->empty()) {
         if (const LocalSymbol_Macro* macro = macros_->find(token->text)) {

@@ -153,6 +153,7 @@ private:
         token->line = line;
         token->column = column;
         token->kind = kind;
+        token->word = ContextWordCPP::None;
         token->text.clear();
         return token;
     }
@@ -178,6 +179,8 @@ private:
     // LexerCPPDirectives.cpp
     TokenCPP* lexDirective(int32_t line, int32_t column);
     LineEnd readDirectiveText(TokenTextCPP& text);
+    void appendBlockCommentRest(TokenTextCPP& text);
+    void appendQuotedRest(TokenTextCPP& text, int quote);
     void skipToMatchingEndif(LineEnd directiveEnd);
     void skipRestOfLine();
 

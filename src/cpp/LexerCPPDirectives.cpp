@@ -14,15 +14,23 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 } // namespace
 
+// The directive line after its "#". A block comment that starts on the line
+// belongs to it, however many lines it runs over: the directive ends at the
+// first line end after it closes, as in every C preprocessor. A comment start
+// inside a literal or a line comment is text.
 LexerCPP::LineEnd LexerCPP::readDirectiveText(TokenTextCPP& text) {
     text.clear();
     text += '#';
     skipWhitespaceAndComments();
     if (is(peekChar(1), CharClassCPP::IdentifierStart))
         appendIdentifierTail(text);
+    bool lineComment = false;
     for (;;) {
-        // Plain runs at once; line ends and splices one by one.
-        text += takeBufferedRun([](char c) { return c != '\n' && c != '\r' && c != '\\'; });
+        // Plain runs at once; line ends, splices, comments and literals one by one.
+        text += takeBufferedRun([lineComment](char c) {
+            return c != '\n' && c != '\r' && c != '\\' &&
+                   (lineComment || (c != '/' && c != '"' && c != '\''));
+        });
         int c = readChar();
         if (c < 0)
             return LineEnd::EndOfInput;
@@ -31,6 +39,50 @@ LexerCPP::LineEnd LexerCPP::readDirectiveText(TokenTextCPP& text) {
         if (c == '\r')
             return LineEnd::CarriageReturn;
         text += static_cast<char>(c);
+        if (lineComment)
+            continue;
+        if (c == '/' && peekChar(1) == '/') {
+            lineComment = true;
+        } else if (c == '/' && peekChar(1) == '*') {
+            text += static_cast<char>(readChar());
+            appendBlockCommentRest(text);
+        } else if (c == '"' || c == '\'') {
+            appendQuotedRest(text, c);
+        }
+    }
+}
+
+// After "/*": the comment through its "*/", line ends included.
+void LexerCPP::appendBlockCommentRest(TokenTextCPP& text) {
+    for (;;) {
+        text += takeBufferedRun([](char c) { return c != '*' && c != '\n' && c != '\\'; });
+        int c = readChar();
+        if (c < 0)
+            return;
+        text += static_cast<char>(c);
+        if (c == '*' && peekChar(1) == '/') {
+            text += static_cast<char>(readChar());
+            return;
+        }
+    }
+}
+
+// After an opening quote: the literal through its closing quote, or up to
+// (not including) the end of the line.
+void LexerCPP::appendQuotedRest(TokenTextCPP& text, int quote) {
+    for (;;) {
+        int c = peekChar(1);
+        if (c < 0 || c == '\n' || c == '\r')
+            return;
+        text += static_cast<char>(readChar());
+        if (c == quote)
+            return;
+        if (c == '\\') {
+            int escaped = peekChar(1);
+            if (escaped < 0 || escaped == '\n' || escaped == '\r')
+                return;
+            text += static_cast<char>(readChar());
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #include "symbols/ProjectFile.h"
 
-#include "cpp/parser/ParseFileCPP.h"
-#include "csharp/CsFileParse.h"
+#include "core/CharInputStream.h"
+#include "symbols/FrontEndTable.h"
 #include "symbols/ProjectFileTextSource.h"
 #include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbolContainer.h"
@@ -9,20 +9,6 @@
 
 #include <algorithm>
 #include <ctime>
-
-namespace {
-
-void parseWithParserCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-                        LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
-                        int32_t& codeLines) {
-    const ParseFiguresCPP figures = parseFileCPP(std::move(input), macros, out, path);
-    totalLines = figures.lastLine;
-    codeLines = figures.codeLineCount;
-}
-
-CppFrontEnd gCppFrontEnd = parseWithParserCPP;
-
-} // namespace
 
 ProjectFile::ProjectFile(std::string_view fullPath, int type)
     : modTime(noTime()), fileType(type), info_(fullPath), symbols_(this) {}
@@ -40,14 +26,6 @@ int64_t ProjectFile::noTime() {
     return time;
 }
 
-void ProjectFile::setCppFrontEnd(CppFrontEnd frontEnd) {
-    gCppFrontEnd = frontEnd ? frontEnd : parseWithParserCPP;
-}
-
-CppFrontEnd ProjectFile::cppFrontEnd() {
-    return gCppFrontEnd;
-}
-
 const ProjectFileTextSource& ProjectFile::textSource() const {
     return textSource_ ? *textSource_ : ProjectFileTextSource::disk();
 }
@@ -56,24 +34,22 @@ std::unique_ptr<CharInputStream> ProjectFile::textStream() const {
     return textSource().openText(*this);
 }
 
-bool ProjectFile::parse(LocalSymbolContainer& out, const MacroDatabase* macros) {
+bool ProjectFile::parse(LocalSymbolContainer& out, const FrontEndTable& frontEnds,
+                        const MacroDatabase* macros) {
     totalLines = 0;
     codeLines = 0;
     int64_t time = 0;
     const bool timeOk = textSource().modifiedTime(*this, time);
     modTime = time;
-    if (fileType == ProjectFileType::Cpp && gCppFrontEnd) {
+    if (const FrontEnd frontEnd = frontEnds.find(fileType)) {
         if (auto stream = textStream()) {
-            gCppFrontEnd(std::move(stream), macros, out, info_.GetFullPath(), totalLines,
-                         codeLines);
-            symbols_.store(out);
-        }
-    } else if (fileType == ProjectFileType::CSharp) {
-        if (auto stream = textStream()) {
-            if (parseCSharpFile(std::move(stream), out))
+            FrontEndLines lines;
+            if (frontEnd(std::move(stream), macros, out, info_.GetFullPath(), lines))
                 symbols_.store(out);
             else
                 out.clear(); // the old table stays; the structure follows the empty result
+            totalLines = lines.total;
+            codeLines = lines.code;
         }
     } else {
         symbols_.clear();

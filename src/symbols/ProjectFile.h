@@ -4,7 +4,7 @@
 //
 //   ProjectFile f("/src/app/view.cpp", ProjectFileType::Cpp);
 //   LocalSymbolContainer symbols;
-//   if (f.parse(symbols, &macros)) ...   // f.symbols() holds the table now
+//   if (f.parse(symbols, frontEnds, &macros)) ...   // f.symbols() holds the table now
 //
 // Folders reference a file under owner keys (one per view); a file no key
 // references any more is deleted at the project file database's next purge.
@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class FrontEndTable;
 class LocalSymbolContainer;
 class MacroDatabase;
 class ProjectFileDatabase;
@@ -29,13 +30,6 @@ namespace ProjectFileType {
 enum : int { NotParsed = 0, Cpp = 1, CSharp = 2, Unknown = 3 };
 }
 
-// The C++ front end as the file layer calls it: lex and parse `input` into
-// `out`, reporting the total and code line counts. The C++ declaration parser
-// unless a test installs a stand-in.
-using CppFrontEnd = void (*)(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-                             LocalSymbolContainer& out, std::string_view path, int32_t& totalLines,
-                             int32_t& codeLines);
-
 class ProjectFile {
 public:
     ProjectFile(std::string_view fullPath, int fileType);
@@ -45,14 +39,13 @@ public:
 
     // The time of 2 January 1970, 00:00 local time: "never parsed".
     static int64_t noTime();
-    // Exposed for testing: replaces the C++ front end of every file; null
-    // puts the declaration parser back.
-    static void setCppFrontEnd(CppFrontEnd frontEnd);
-    static CppFrontEnd cppFrontEnd();
 
-    // Parses the current text into `out` (unsorted, empty) and stores it;
-    // false when the text's time could not be read (the table is then empty).
-    bool parse(LocalSymbolContainer& out, const MacroDatabase* macros);
+    // Parses the current text with the front end `frontEnds` holds for the
+    // file's type into `out` (unsorted, empty) and stores it; false when the
+    // text's time could not be read (the table is then empty). A type without
+    // a front end leaves the table empty.
+    bool parse(LocalSymbolContainer& out, const FrontEndTable& frontEnds,
+               const MacroDatabase* macros);
     // True when the current time cannot be read or differs from modTime().
     bool needsReparse() const;
     // The scopes in set order each followed by "$", then each class record

@@ -5,7 +5,9 @@
 //   ProjectFileDatabaseArchiver archiver;
 //   archiver.save("/src/app.qordb", files);          // files with needsSave
 //   std::vector<std::unique_ptr<ProjectFile>> loaded;
-//   archiver.load("/src/app.qordb", database, loaded); // paths it lacks
+//   archiver.load("/src/app.qordb", isKnown, loaded);  // paths not known yet
+//
+// symbols/index/CacheLoad.h loads for a project file database.
 #pragma once
 
 #include "core/StringX.h"
@@ -14,8 +16,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "symbols/index/ProjectFileDatabase.h"
 
 class ProjectFile;
 
@@ -28,24 +28,11 @@ public:
     bool save(const StringX& path, const std::vector<ProjectFile*>& files);
 
     // Appends to `out` a new ProjectFile (file type 3, then read from its
-    // entry) for each catalogued path that `database` does not hold yet
-    // (compared without case; `database` may be null: none held). Returns
-    // false when the file cannot be opened or turns out damaged — the entries
-    // appended before the damage stay in `out`; true otherwise, also for a
-    // file with another magic or version, from which nothing is loaded.
-    bool load(const StringX& path, const ProjectFileDatabase* database,
-              std::vector<std::unique_ptr<ProjectFile>>& out);
-    // The same with the question "is this path held already?" as a function,
-    // for callers without a database (and so that this library need not
-    // link the database's).
+    // entry) for each catalogued path for which `isKnown` is false (an empty
+    // function: every path). Returns false when the file cannot be opened or
+    // turns out damaged — the entries appended before the damage stay in
+    // `out`; true otherwise, also for a file with another magic or version,
+    // from which nothing is loaded.
     bool load(const StringX& path, const std::function<bool(std::string_view)>& isKnown,
               std::vector<std::unique_ptr<ProjectFile>>& out);
 };
-
-inline bool ProjectFileDatabaseArchiver::load(const StringX& path,
-                                              const ProjectFileDatabase* database,
-                                              std::vector<std::unique_ptr<ProjectFile>>& out) {
-    return load(
-        path, [database](std::string_view p) { return database && database->findFileByPath(p); },
-        out);
-}

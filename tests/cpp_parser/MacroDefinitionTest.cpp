@@ -30,6 +30,11 @@ const DefineCase kDefines[] = {
     {"#define UNCLOSED(a, b", "", "", ""},
     {"#define TRAIL(a) a #", "", "", ""},
     {"#define 1X", "", "", ""},
+    // Comments in a function-like body are blanks; an object-like body keeps
+    // them, on one line.
+    {"#define G(a) a /* note */ + 1 // end", "G", "a", "%0 + 1"},
+    {"#define /* c */ H2 2 /* two\nlines */", "H2", "object", "2 /* two lines */"},
+    {"#define\tTAB\v3", "TAB", "object", "3"},
 };
 
 std::string describe(const LocalSymbol_Macro& m) {

@@ -1,4 +1,5 @@
 #include "symbols/index/CodeBase.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ std::string typeNames(const std::string& root, const std::string& cache,
     CodeBase cb;
     cb.paths.emplace_back(root);
     cb.cachePath = cache;
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     std::string error;
     EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
     if (files)
@@ -99,7 +100,7 @@ TEST(CodeBase, TheCacheIsRewrittenOnlyWhenItsFilesChanged) {
 TEST(CodeBase, APathThatNamesNothingIsAnError) {
     CodeBase cb;
     cb.paths.emplace_back("/nonexistent/qor/path");
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     std::string error;
     EXPECT_FALSE(cb.load(db, {"h"}, {"cs"}, false, error));
     EXPECT_NE(error.find("/nonexistent/qor/path"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "core/CharInputStream.h"
 #include "core/StreamException.h"
 #include "symbols/ProjectFileTextSource.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbol_ClassBase.h"
@@ -43,9 +44,8 @@ public:
 // line "kind scope name [params]" makes one symbol ("-" for no scope, "::"
 // between scope parts, "," between parameter types). Lets tests place
 // declarations and bodies exactly.
-inline void fixtureFrontEnd(std::unique_ptr<CharInputStream> in, const MacroDatabase*,
-                            LocalSymbolContainer& out, std::string_view, int32_t& total,
-                            int32_t& code) {
+inline bool fixtureFrontEnd(std::unique_ptr<CharInputStream> in, const MacroDatabase*,
+                            LocalSymbolContainer& out, std::string_view, FrontEndLines& figures) {
     std::string text;
     try {
         for (in->Start();; in->Advance())
@@ -81,7 +81,18 @@ inline void fixtureFrontEnd(std::unique_ptr<CharInputStream> in, const MacroData
         else
             out.add(std::make_unique<LocalSymbol>(kind, scope, name, nullptr, number, 0));
     }
-    total = code = int32_t(number);
+    figures.total = figures.code = int32_t(number);
+    return true;
+}
+
+// The stand-in above for C++ files, the real front end for C# files.
+inline const FrontEndTable& fixtureFrontEnds() {
+    static const FrontEndTable table = [] {
+        FrontEndTable t = standardFrontEnds();
+        t.set(ProjectFileType::Cpp, fixtureFrontEnd);
+        return t;
+    }();
+    return table;
 }
 
 struct FixtureFile {
@@ -93,7 +104,6 @@ struct DatabaseFixture {
     // Files go to the workspace view unless their path begins with "/lib/".
     DatabaseFixture(std::initializer_list<FixtureFile> files) {
         db.setTextSource(&source);
-        ProjectFile::setCppFrontEnd(fixtureFrontEnd);
         for (const FixtureFile& f : files)
             add(f.path, f.text);
     }
@@ -115,5 +125,5 @@ struct DatabaseFixture {
     ProjectFile* file(const std::string& path) const { return db.findFileByPath(path); }
 
     MemoryTextSource source;
-    ProjectFileDatabase db;
+    ProjectFileDatabase db{fixtureFrontEnds()};
 };

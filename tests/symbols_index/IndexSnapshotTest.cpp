@@ -3,6 +3,7 @@
 #include "IndexDump.h"
 
 #include "../common/TempFolder.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/CodeBase.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ Load load(const std::string& root, const std::string& cache) {
     CodeBase cb;
     cb.paths.emplace_back(root);
     cb.cachePath = cache;
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     std::string error;
     EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
     // A changed file indexed around the snapshot's entries may order ties

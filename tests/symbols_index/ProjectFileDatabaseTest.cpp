@@ -119,7 +119,7 @@ TEST(StatisticsReport, NumbersAndRowsKeepTheirColumns) {
 }
 
 TEST(StatisticsReport, EmptyDatabaseReportIsAllZeros) {
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     StringX text;
     StatisticsReport(db, "").build(text);
     const std::string zeros = "         0           0          0\r\n";

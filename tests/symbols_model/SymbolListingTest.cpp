@@ -1,4 +1,4 @@
-#include "SymbolListing.h"
+#include "symbols/model/SymbolListing.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
 

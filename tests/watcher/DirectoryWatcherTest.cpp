@@ -1,4 +1,4 @@
-#include "core/watcher/DirectoryWatcher.h"
+#include "platform/watcher/DirectoryWatcher.h"
 
 #include "core/EventLog.h"
 #include "platform/WindowFunctions.h"

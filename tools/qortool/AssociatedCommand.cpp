@@ -3,8 +3,9 @@
 // files that implement a class FILE mentions, then FILE's header or source
 // partner (same title, same folder).
 #include "Command.h"
-#include "Output.h"
+#include "core/FieldEscape.h"
 
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -24,7 +25,7 @@ int runAssociated(std::span<char*> args) {
     if (cb.paths.size() < 2)
         return usageError("associated", "FILE and PATH needed");
     StringX target = cb.paths.front();
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     if (!loadCodeBase(db, cb, false))
         return 1;
     ProjectFile* file = db.findFileByPath(target);

@@ -11,14 +11,15 @@
 // the entries read before the fault.
 #include "Command.h"
 #include "MacroOption.h"
-#include "Output.h"
-#include "SymbolListing.h"
+#include "core/FieldEscape.h"
+#include "symbols/model/SymbolListing.h"
 
 #include "core/CharInputStream.h"
 #include "cpp/MacroDatabase.h"
 #include "symbols/LocalDatabaseIterator.h"
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/model/LocalSymbolContainer.h"
 
 #include <cstdio>
@@ -64,7 +65,7 @@ int runWrite(std::span<char*> args) {
         int type = path.ends_with(".cs") ? ProjectFileType::CSharp : ProjectFileType::Cpp;
         auto file = std::make_unique<ProjectFile>(path, type);
         LocalSymbolContainer symbols(false);
-        if (!isReadableFile(paths[i]) || !file->parse(symbols, &macros)) {
+        if (!isReadableFile(paths[i]) || !file->parse(symbols, standardFrontEnds(), &macros)) {
             std::fprintf(stderr, "qortool: cannot read %s\n", paths[i]);
             status = 1;
             continue;

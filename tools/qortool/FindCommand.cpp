@@ -6,9 +6,10 @@
 //
 // A filter that asks for nothing in particular ("*") lists the whole index.
 #include "Command.h"
-#include "Output.h"
+#include "core/FieldEscape.h"
 
 #include "symbols/FilterFinder.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -37,7 +38,7 @@ int runFind(std::span<char*> args) {
         return usageError("find", "-f FILTER missing");
     if (cb.paths.empty())
         return usageError("find", "PATH missing");
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     if (!loadCodeBase(db, cb, false))
         return 1;
     const GlobalIndexPage& all = db.indexes().allSymbols.page();

@@ -6,8 +6,9 @@
 //
 // Fields: name, scope (escaped), 1 when the class was found defined else 0.
 #include "Command.h"
-#include "Output.h"
+#include "core/FieldEscape.h"
 
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -45,7 +46,7 @@ int runHierarchy(std::span<char*> args) {
         return usageError("hierarchy", error);
     if (cb.paths.empty())
         return usageError("hierarchy", "PATH missing");
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     if (!loadCodeBase(db, cb, false))
         return 1;
     db.buildHierarchy();

@@ -12,6 +12,7 @@
 #include "Command.h"
 
 #include "options/GlobalOptions.h"
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -42,7 +43,7 @@ int runIndex(std::span<char*> args) {
         return usageError("index", error);
     if (cb.paths.empty())
         return usageError("index", "PATH missing");
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     if (!loadCodeBase(db, cb, true))
         return 1;
     const SymbolIndexSet& set = db.indexes();

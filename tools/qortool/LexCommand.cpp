@@ -9,7 +9,7 @@
 // without it none are.
 #include "Command.h"
 #include "MacroOption.h"
-#include "Output.h"
+#include "core/FieldEscape.h"
 
 #include "core/CharInputStream.h"
 #include "cpp/LexerCPP.h"

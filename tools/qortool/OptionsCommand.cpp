@@ -6,7 +6,7 @@
 //   memberSortMode<TAB>Alpha
 //   postSeparator<TAB>\x0d\x0a
 #include "Command.h"
-#include "Output.h"
+#include "core/FieldEscape.h"
 
 #include "options/GlobalOptions.h"
 

@@ -4,7 +4,7 @@
 //   data/examples/hello.cpp<TAB>data/examples/<TAB>hello<TAB>cpp
 //   C:\\p\\a.cpp<TAB>C:\\p\\<TAB>a<TAB>cpp
 #include "Command.h"
-#include "Output.h"
+#include "core/FieldEscape.h"
 
 #include "core/FileInfo.h"
 

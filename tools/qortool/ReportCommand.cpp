@@ -3,6 +3,7 @@
 // shows it, with its CR LF line ends.
 #include "Command.h"
 
+#include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 #include "symbols/index/StatisticsReport.h"
@@ -31,7 +32,7 @@ int runReport(std::span<char*> args) {
         return usageError("report", error);
     if (cb.paths.empty())
         return usageError("report", "PATH missing");
-    ProjectFileDatabase db;
+    ProjectFileDatabase db(standardFrontEnds());
     if (!loadCodeBase(db, cb, false))
         return 1;
     StringX text;

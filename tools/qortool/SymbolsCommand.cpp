@@ -13,7 +13,7 @@
 // the exit status is then 1.
 #include "Command.h"
 #include "MacroOption.h"
-#include "SymbolListing.h"
+#include "symbols/model/SymbolListing.h"
 
 #include "core/CharInputStream.h"
 #include "cpp/MacroDatabase.h"

@@ -5,11 +5,11 @@
 // once. SIGINT or SIGTERM end it with status 0. With --stats a summary goes to
 // stderr at the end.
 #include "Command.h"
-#include "Output.h"
+#include "core/FieldEscape.h"
 
-#include "core/watcher/DirectoryWatcher.h"
 #include "platform/EventLoop.h"
 #include "platform/Window.h"
+#include "platform/watcher/DirectoryWatcher.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -29,6 +29,7 @@ ParserCPP::ParserCPP(std::unique_ptr<LexerTokenStreamCPP> tokens, LocalSymbolCon
                      std::string_view fileName, bool macroMode)
     : ParserCPPBase(*tokens, tokens->lexer().managed()), ownedTokens(std::move(tokens)),
       container(out), macroMode(macroMode), anonymousBase(makeAnonymousBase(fileName)) {
+    ownedTokens->setDirectiveSink(this);
     ownedTokens->prime();
 }
 
@@ -41,6 +42,7 @@ bool ParserCPP::parse() {
     } catch (const ParserException&) {
     }
     clearBookmark();
+    flushDirectives(UINT32_MAX);
     runPassAfterParsing();
     return true;
 }
@@ -63,9 +65,6 @@ void ParserCPP::runStatementLoop() {
 bool ParserCPP::statementStep(size_t entryDepth) {
     const TokenCPP& t = current();
     switch (t.kind) {
-    case K::PreProcessor:
-        handleDirectiveToken();
-        return true;
     case K::EndOfFile:
         return false;
     case K::Case:
@@ -87,7 +86,8 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         if (current().kind == K::String)
             next();
         if (current().kind == K::LeftBrace) {
-            pushScope(current().line, current().column, StringX(), nullptr, false, 0);
+            pushScope(current().line, current().column, StringX(), nullptr, false,
+                      SymbolAccess::Public);
             next();
         }
         return true;
@@ -126,7 +126,7 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         parseUsing();
         return true;
     case K::LeftBrace:
-        pushScope(t.line, t.column, StringX(), nullptr, true, 0);
+        pushScope(t.line, t.column, StringX(), nullptr, true, SymbolAccess::Public);
         next();
         return true;
     case K::Asm:
@@ -172,6 +172,16 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         }
         break;
     }
+    case K::Identifier:
+        if (t.word == ContextWordCPP::StaticAssert) {
+            next();
+            if (current().kind == K::LeftParen)
+                skipParenGroup();
+            if (current().kind == K::Semicolon)
+                next();
+            return true;
+        }
+        break;
     case K::LeftBracket:
         if (acceptsAccess) {
             skipAttributeBlocks();
@@ -201,9 +211,10 @@ void ParserCPP::skipAttributeBlocks() {
 
 void ParserCPP::pushScope(int32_t line, int32_t column, StringX names, LocalSymbol* symbol,
                           bool isBlock, int access) {
-    if (!isBlock && names.size() > kMaxScopeText) {
-        // Scope texts this long only come from hostile nesting; reading the
-        // rest as a block keeps the output linear in the input.
+    if (!isBlock && (names.size() > kMaxScopeText || scopes.size() >= kMaxScopeDepth)) {
+        // Scope texts this long and nesting this deep only come from hostile
+        // input; reading the rest as a block (nothing inside is recorded)
+        // keeps memory and output proportional to the input.
         names.clear();
         symbol = nullptr;
         isBlock = true;
@@ -230,12 +241,28 @@ void ParserCPP::popScope() {
     scopes.pop_back();
 }
 
+LocalSymbol* ParserCPP::record(std::unique_ptr<LocalSymbol> symbol) {
+    if (firstPending < pendingDirectives.size())
+        flushDirectives(symbol->line);
+    return container.add(std::move(symbol));
+}
+
+void ParserCPP::flushDirectives(uint32_t throughLine) {
+    while (firstPending < pendingDirectives.size() &&
+           pendingDirectives[firstPending]->line <= throughLine)
+        container.add(std::move(pendingDirectives[firstPending++]));
+    if (firstPending == pendingDirectives.size()) {
+        pendingDirectives.clear();
+        firstPending = 0;
+    }
+}
+
 LocalSymbol* ParserCPP::innermostSymbol() const {
     return scopes.empty() ? nullptr : scopes.back().symbol;
 }
 
 int ParserCPP::innermostAccess() const {
-    return scopes.empty() ? 0 : scopes.back().access;
+    return scopes.empty() ? SymbolAccess::Public : scopes.back().access;
 }
 
 const StringX& ParserCPP::innermostNames() const {

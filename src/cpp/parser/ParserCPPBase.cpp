@@ -41,6 +41,31 @@ bool ParserCPPBase::skipUntil(int32_t kind) {
     }
 }
 
+void ParserCPPBase::skipBraceGroup() {
+    int depth = 0;
+    do {
+        const int32_t kind = current().kind;
+        if (kind == TokenKindCPP::LeftBrace)
+            ++depth;
+        else if (kind == TokenKindCPP::RightBrace)
+            --depth;
+        next();
+    } while (depth > 0);
+}
+
+void ParserCPPBase::skipBalanced() {
+    namespace K = TokenKindCPP;
+    int depth = 0;
+    do {
+        const int32_t kind = current().kind;
+        if (kind == K::LeftParen || kind == K::LeftBracket || kind == K::LeftBrace)
+            ++depth;
+        else if (kind == K::RightParen || kind == K::RightBracket || kind == K::RightBrace)
+            --depth;
+        next();
+    } while (depth > 0);
+}
+
 void ParserCPPBase::setBookmark() {
     tokens.setBookmark();
     bookmarkSet = true;

@@ -45,11 +45,25 @@ public:
     // The n-th token after the current one (n >= 1); throws
     // StreamOverrunException when the input ends first.
     const TokenCPP& peek(int n) { return *tokens.peek(static_cast<size_t>(n)); }
+    // The kind of the current token (offset 0) or of the one `offset` after it.
+    int32_t kindAt(int offset) { return offset == 0 ? current().kind : peek(offset).kind; }
     // Moves forward, tracking parentheses, to a token of `kind` at depth 0 and
     // consumes it; true when found. "{", "}" and ";" always end the walk: one
     // of them is consumed only when it is the kind sought, else it stays
     // current and the result is false. The end of the input gives false.
     bool skipUntil(int32_t kind);
+
+    // At "(": moves past the matching ")", tracking parentheses only; stops
+    // early, the token current, at "{", "}" or ";" (as skipUntil does).
+    void skipParenGroup() {
+        next();
+        skipUntil(TokenKindCPP::RightParen);
+    }
+    // At "{": moves past the matching "}" (braces counted, nothing else).
+    void skipBraceGroup();
+    // At "(", "[" or "{": moves past the closer that brings the count of all
+    // three kinds of brackets back to zero ("(x, [] { return 1; }())").
+    void skipBalanced();
 
     // Bookmark of the token stream, for the one-declaration look-back.
     void setBookmark();

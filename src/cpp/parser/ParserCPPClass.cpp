@@ -27,89 +27,106 @@ int classKindOf(int32_t key) {
 } // namespace
 
 void ParserCPP::parseClassLike(DeclarationCPP& decl) {
-    const int kind = classKindOf(current().kind);
+    ClassHeadCPP head;
+    head.kind = classKindOf(current().kind);
     next();
-    if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket)
-        skipAttributeBlocks(); // struct [[nodiscard]] S
-    const int32_t line = current().line;
-    StringX writtenScope;
-    StringX name;
-    StringX templateText = decl.templateText;
-    StringX templateNames = decl.templateNames;
-    bool definition = false;
+    skipClassAttributes();
+    head.line = current().line;
+    head.templateText = decl.templateText;
+    head.templateNames = decl.templateNames;
+    if (readClassHead(decl, head))
+        parseClassDefinition(decl, head);
+    appendTypeReference(decl.typeText, head.writtenScope.view(), head.name.view());
+}
+
+// After the key: the name (anonymous when none is written), a template
+// argument list, the managed "abstract"/"sealed" and C++11 "final". Words
+// before the name are decorations (export macros). True when a definition
+// follows (the current token is "{" or ":").
+bool ParserCPP::readClassHead(DeclarationCPP& decl, ClassHeadCPP& head) {
     for (;;) {
-        readQualifiedName(writtenScope, name);
-        if (name.empty())
-            makeAnonymousName(kind, name);
+        skipClassAttributes();
+        readQualifiedName(head.writtenScope, head.name);
+        if (head.name.empty())
+            makeAnonymousName(head.kind, head.name);
         if (current().kind == K::Less)
-            readTemplateText(templateText, templateNames);
-        if (managed) {
-            bool sawAbstract = false;
-            bool sawSealed = false;
-            for (;;) {
-                if (isWord(current(), "abstract")) {
-                    if (!sawAbstract)
-                        decl.specifiers.add(K::Abstract);
-                    sawAbstract = true;
-                } else if (isWord(current(), "sealed")) {
-                    if (!sawSealed)
-                        decl.specifiers.add(K::Sealed);
-                    sawSealed = true;
-                } else {
-                    break;
-                }
-                next();
-            }
-        }
+            readTemplateText(head.templateText, head.templateNames);
+        if (managed)
+            readManagedClassWords(decl);
         // C++11 "final" after the name is a specifier, not a new name.
-        if (isWord(current(), "final") &&
+        if (isContextWord(current(), ContextWordCPP::Final) &&
             (peek(1).kind == K::LeftBrace || peek(1).kind == K::Colon))
             next();
         const int32_t at = current().kind;
         if (at == K::Identifier || at == K::ColonColon)
             continue; // what was read was a decoration, such as an export macro
-        definition = at == K::LeftBrace || at == K::Colon;
-        break;
+        return at == K::LeftBrace || at == K::Colon;
     }
-    if (definition) {
-        int access = innermostAccess();
-        if (decl.specifiers.has(K::Public))
-            access = 0;
-        else if (decl.specifiers.has(K::Protected))
-            access = 1;
-        else if (decl.specifiers.has(K::Private))
-            access = 2;
-        StringX scope = writtenScope;
-        qualify(scope);
-        auto symbol = std::make_unique<LocalSymbol_ClassBase>(
-            kind, scope.view(), name.view(), innermostSymbol(), static_cast<uint32_t>(line), access,
-            templateText.view(), templateNames.view());
-        if (current().kind == K::Colon && kind != LocalSymbolKind::Union)
-            readBaseList(*symbol);
-        LocalSymbol* added = nullptr;
-        if (blockDepth == 0)
-            added = container.add(std::move(symbol));
-        if (current().kind == K::LeftBrace) {
-            StringX names = scope;
-            appendScopePart(names, name.view());
-            pushScope(current().line, current().column, std::move(names), added, false,
-                      kind == LocalSymbolKind::Class ? 2 : 0);
+}
+
+// "[[...]]" and "alignas(...)" after a class key: "struct [[nodiscard]] S",
+// "struct alignas(16) V".
+void ParserCPP::skipClassAttributes() {
+    for (;;) {
+        if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket) {
+            skipAttributeBlocks();
+        } else if (isContextWord(current(), ContextWordCPP::Alignas) &&
+                   peek(1).kind == K::LeftParen) {
             next();
-            if (nestedBodies >= kMaxNestedBodies) {
-                decl.bodyLeftOpen = true;
-                return;
-            }
-            ++nestedBodies;
-            try {
-                runStatementLoop();
-            } catch (...) {
-                --nestedBodies;
-                throw;
-            }
-            --nestedBodies;
+            skipParenGroup();
+        } else {
+            return;
         }
     }
-    appendTypeReference(decl.typeText, writtenScope.view(), name.view());
+}
+
+// Every following "abstract" and "sealed", in any order, each added once.
+void ParserCPP::readManagedClassWords(DeclarationCPP& decl) {
+    for (;;) {
+        if (isWord(current(), "abstract"))
+            decl.specifiers.add(K::Abstract);
+        else if (isWord(current(), "sealed"))
+            decl.specifiers.add(K::Sealed);
+        else
+            return;
+        next();
+    }
+}
+
+// At "{" or ":": records the class (outside blocks), reads its base list and
+// its body.
+void ParserCPP::parseClassDefinition(DeclarationCPP& decl, const ClassHeadCPP& head) {
+    const int access = accessOr(decl.specifiers, innermostAccess());
+    StringX scope = head.writtenScope;
+    qualify(scope);
+    auto symbol = std::make_unique<LocalSymbol_ClassBase>(
+        head.kind, scope.view(), head.name.view(), innermostSymbol(),
+        static_cast<uint32_t>(head.line), access, head.templateText.view(),
+        head.templateNames.view());
+    if (current().kind == K::Colon && head.kind != LocalSymbolKind::Union)
+        readBaseList(*symbol);
+    LocalSymbol* added = nullptr;
+    if (blockDepth == 0)
+        added = record(std::move(symbol));
+    if (current().kind != K::LeftBrace)
+        return;
+    StringX names = scope;
+    appendScopePart(names, head.name.view());
+    pushScope(current().line, current().column, std::move(names), added, false,
+              head.kind == LocalSymbolKind::Class ? SymbolAccess::Private : SymbolAccess::Public);
+    next();
+    if (nestedBodies >= kMaxNestedBodies) {
+        decl.bodyLeftOpen = true;
+        return;
+    }
+    ++nestedBodies;
+    try {
+        runStatementLoop();
+    } catch (...) {
+        --nestedBodies;
+        throw;
+    }
+    --nestedBodies;
 }
 
 // From ":" to the "{" (or "}" or ";") that ends the base list, which is left

@@ -63,6 +63,13 @@ bool endsTrailer(int32_t kind) {
     }
 }
 
+// How far one parameter has been read.
+enum class ParameterState {
+    Empty,    // nothing yet
+    TypeSeen, // a type word or the first identifier of the type
+    NameSeen, // the name, or anything after the type
+};
+
 // The text of one parameter while it is read.
 class ParameterText {
 public:
@@ -144,7 +151,7 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
     constexpr int kMaxNestedLists = 64;
     parser.next(); // "("
     ParameterText param(nested);
-    int state = 0; // 0 nothing seen, 1 type seen, 2 name or more seen
+    ParameterState state = ParameterState::Empty;
     int depth = 1;
     int templateDepth = 0;
     bool inDefault = false;
@@ -166,27 +173,27 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             parser.next();
             continue;
         }
-        if (state == 0 && isParameterTypeWord(kind))
-            state = 1;
+        if (state == ParameterState::Empty && isParameterTypeWord(kind))
+            state = ParameterState::TypeSeen;
         bool pending = false;
         switch (kind) {
         case K::Identifier:
-            if (state == 1) {
+            if (state == ParameterState::TypeSeen) {
                 const int32_t after = parser.peek(1).kind;
                 if (after == K::LeftParen || after == K::RightParen || after == K::LeftBracket ||
                     after == K::Comma || after == K::Assign) {
                     param.appendName(t.text.view());
-                    state = 2;
+                    state = ParameterState::NameSeen;
                     parser.next();
                     continue;
                 }
-            } else if (state == 0) {
-                state = 1;
+            } else if (state == ParameterState::Empty) {
+                state = ParameterState::TypeSeen;
                 pending = true;
             }
             break;
         case K::LeftParen:
-            if (depth == 1 && state == 2 && nesting < kMaxNestedLists) {
+            if (depth == 1 && state == ParameterState::NameSeen && nesting < kMaxNestedLists) {
                 StringX inner;
                 parseParameterList(parser, inner, true, nesting + 1);
                 param.appendNested(inner.view());
@@ -203,7 +210,7 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
                 return;
             }
             --depth;
-            state = 2;
+            state = ParameterState::NameSeen;
             break;
         case K::LeftBrace:
         case K::RightBrace:
@@ -213,11 +220,11 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
                 out.clear();
             return;
         case K::LeftBracket:
-            state = 2;
+            state = ParameterState::NameSeen;
             break;
         case K::Assign:
             inDefault = true;
-            state = 2;
+            state = ParameterState::NameSeen;
             parser.next();
             continue;
         case K::Less:
@@ -231,21 +238,21 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             depth = 1;
             templateDepth = 0;
             inDefault = false;
-            state = 0;
+            state = ParameterState::Empty;
             parser.next();
             if (parser.acceptsAccessWords())
                 parser.skipAttributeBlocks();
             continue;
         case K::ColonColon:
-            if (state == 1) {
+            if (state == ParameterState::TypeSeen) {
                 param.dropPending();
-                state = 0;
+                state = ParameterState::Empty;
             }
             break;
         case K::Star:
         case K::Amp:
-            if (state == 0)
-                state = 1;
+            if (state == ParameterState::Empty)
+                state = ParameterState::TypeSeen;
             break;
         default:
             break;
@@ -301,29 +308,82 @@ bool ParserCPPDeclaratorFunction::parseAfterName() {
     return true;
 }
 
-bool ParserCPPDeclaratorFunction::parseTrailer() {
-    {
-        const int32_t kind = parser.current().kind;
-        if (decl.typeText.empty() && kind != K::Throw && kind != K::LeftBrace &&
-            kind != K::Semicolon && kind != K::Assign && kind != K::Colon && !isOperator)
-            return false; // a macro invocation, not a function
+namespace {
+
+// What may follow the parameter list of a function declared without a return
+// type (a constructor, destructor or conversion); anything else after a name
+// and a bracket makes a macro invocation.
+bool canFollowConstructorParameters(ParserCPP& parser) {
+    const TokenCPP& t = parser.current();
+    switch (t.kind) {
+    case K::Throw:
+    case K::LeftBrace:
+    case K::Semicolon:
+    case K::Assign:
+    case K::Colon:
+    case K::Try:
+    case K::Arrow: // a deduction guide, "X(T) -> X<T>;"
+        return true;
+    case K::LeftBracket:
+        return parser.peek(1).kind == K::LeftBracket;
+    case K::Identifier:
+        return t.word == ContextWordCPP::Noexcept || t.word == ContextWordCPP::Requires;
+    default:
+        return false;
     }
+}
+
+// At ":" after a constructor's parameters: past its member initializers
+// ("a(1), b{2}, Base<T>(x), pack(args)...") to the body's "{". Input that is
+// no initializer list is consumed up to a "{", ";" or "}".
+void skipMemberInitializers(ParserCPP& parser) {
+    parser.next();
+    for (;;) {
+        bool named = false;
+        for (;;) {
+            const int32_t kind = parser.current().kind;
+            if (kind == K::Identifier || kind == K::ColonColon || kind == K::Template) {
+                named = true;
+                parser.next();
+            } else if (kind == K::Less && named) {
+                if (!parser.skipTemplateArguments())
+                    return;
+            } else {
+                break;
+            }
+        }
+        const int32_t kind = parser.current().kind;
+        if (!named || (kind != K::LeftParen && kind != K::LeftBrace))
+            break;
+        parser.skipBalanced();
+        if (parser.current().kind == K::Ellipsis)
+            parser.next();
+        if (parser.current().kind != K::Comma)
+            break;
+        parser.next();
+    }
+    for (int32_t kind = parser.current().kind;
+         kind != K::LeftBrace && kind != K::Semicolon && kind != K::RightBrace;
+         kind = parser.current().kind)
+        parser.next();
+}
+
+} // namespace
+
+bool ParserCPPDeclaratorFunction::parseTrailer() {
+    if (decl.typeText.empty() && !isOperator && !canFollowConstructorParameters(parser))
+        return false; // a macro invocation, not a function
     for (;;) {
         const TokenCPP& t = parser.current();
         const int32_t kind = t.kind;
-        if (kind == K::Identifier && t.text.view() == "noexcept") {
-            // Like an exception specification: the word and its condition.
-            parser.next();
-            if (parser.current().kind == K::LeftParen) {
-                parser.next();
-                parser.skipUntil(K::RightParen);
-            }
+        if (kind == K::Identifier && t.word != ContextWordCPP::None && readTrailerWord())
+            continue;
+        if (kind == K::Arrow) {
+            readTrailingReturnType();
             continue;
         }
-        if (kind == K::Identifier && (t.text.view() == "override" || t.text.view() == "final")) {
-            // C++11 virt-specifiers after the qualifiers.
-            decl.specifiers.add(t.text.view() == "final" ? K::Sealed : K::Override);
-            parser.next();
+        if (kind == K::LeftBracket && parser.peek(1).kind == K::LeftBracket) {
+            parser.skipAttributeBlocks();
             continue;
         }
         if (endsTrailer(kind))
@@ -339,10 +399,8 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             break;
         case K::Throw:
             parser.next();
-            if (parser.current().kind == K::LeftParen) {
-                parser.next();
-                parser.skipUntil(K::RightParen);
-            }
+            if (parser.current().kind == K::LeftParen)
+                parser.skipParenGroup();
             break;
         case K::LeftBrace:
             parser.next();
@@ -356,16 +414,51 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             }
             break;
         case K::Colon:
-            // A constructor's initializer list.
-            while (parser.current().kind != K::LeftBrace && parser.current().kind != K::Semicolon &&
-                   parser.current().kind != K::RightBrace)
-                parser.next();
+            skipMemberInitializers(parser);
             break;
         default:
             parser.next();
             break;
         }
     }
+}
+
+// The C++11 and C++20 words after the parameters: "noexcept" with its
+// condition (stepped over like an exception specification), the
+// virt-specifiers "override" and "final", a "requires" clause. False, nothing
+// consumed, for any other word.
+bool ParserCPPDeclaratorFunction::readTrailerWord() {
+    switch (parser.current().word) {
+    case ContextWordCPP::Noexcept:
+        parser.next();
+        if (parser.current().kind == K::LeftParen)
+            parser.skipParenGroup();
+        return true;
+    case ContextWordCPP::Override:
+        decl.specifiers.add(K::Override);
+        parser.next();
+        return true;
+    case ContextWordCPP::Final:
+        decl.specifiers.add(K::Sealed); // C++11's name for "sealed"
+        parser.next();
+        return true;
+    case ContextWordCPP::Requires:
+        parser.skipRequiresClause();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// At "->": the trailing return type, which becomes the return type when the
+// declaration wrote none or "auto".
+void ParserCPPDeclaratorFunction::readTrailingReturnType() {
+    parser.next();
+    StringX type;
+    parser.readTypeText(type, ParserCPP::TypeTextEnd::TrailingReturn);
+    const StringX shown = displayedType(decl.typeText.view());
+    if (shown.empty() || shown.view() == "auto")
+        decl.typeText = std::move(type);
 }
 
 void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const {
@@ -392,39 +485,34 @@ void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const
 }
 
 void ParserCPPDeclaratorFunction::emit() {
-    LocalSymbolContainer& out = parser.output();
     LocalSymbol* parent = parser.innermostSymbol();
     const uint32_t symbolLine = static_cast<uint32_t>(line);
     const SpecifierSetCPP& s = decl.specifiers;
     if (isDelegate) {
-        int access = parser.getScopeCount() == 0 ? 2 : parser.innermostAccess();
-        if (s.has(K::Public))
-            access = 0;
-        else if (s.has(K::Protected))
-            access = 1;
-        else if (s.has(K::Private))
-            access = 2;
-        out.add(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
-                                                       decl.typeText.view(), params.view(),
-                                                       symbolLine, endLine, access));
+        const int access = accessOr(s, parser.getScopeCount() == 0 ? SymbolAccess::Private
+                                                                   : parser.innermostAccess());
+        parser.record(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
+                                                             decl.typeText.view(), params.view(),
+                                                             symbolLine, endLine, access));
         return;
     }
-    const int access = s.has(K::Friend) ? 4 : parser.innermostAccess();
+    const int access =
+        s.has(K::Friend) ? SymbolAccess::FriendDeclaration : parser.innermostAccess();
     if (bodyFound) {
         auto symbol = std::make_unique<LocalSymbol_FuncBody>(
             scope.view(), name.view(), parent, decl.typeText.view(), params.view(),
             trailerText.view(), symbolLine, endLine, access);
         applyFlags(*symbol);
-        LocalSymbol* added = out.add(std::move(symbol));
+        LocalSymbol* added = parser.record(std::move(symbol));
         StringX names = parser.innermostNames();
         appendScopePart(names, name.view());
         parser.pushScope(parser.current().line, parser.current().column, std::move(names), added,
-                         true, 0);
+                         true, SymbolAccess::Public);
         return;
     }
     auto symbol = std::make_unique<LocalSymbol_FuncSpec>(
         scope.view(), name.view(), parent, decl.typeText.view(), params.view(), trailerText.view(),
         symbolLine, endLine, access);
     applyFlags(*symbol);
-    out.add(std::move(symbol));
+    parser.record(std::move(symbol));
 }

@@ -40,13 +40,18 @@ void ParserCPP::parseEnum(DeclarationCPP& decl) {
     qualify(scope);
     if (current().kind == K::Colon) {
         next();
-        while (isUnderlyingTypeToken(current().kind))
-            next();
+        // "std::underlying_type_t<T>" as well as "unsigned int".
+        for (;;) {
+            if (isUnderlyingTypeToken(current().kind))
+                next();
+            else if (current().kind != K::Less || !skipTemplateArguments())
+                break;
+        }
     }
     if (current().kind == K::LeftBrace) {
         LocalSymbol* symbol = nullptr;
         if (blockDepth == 0)
-            symbol = container.add(
+            symbol = record(
                 std::make_unique<LocalSymbol_Enum>(scope.view(), name.view(), innermostSymbol(),
                                                    static_cast<uint32_t>(line), innermostAccess()));
         readEnumBody(scope, symbol);
@@ -90,7 +95,7 @@ void ParserCPP::readEnumBody(const StringX& scope, LocalSymbol* symbol) {
             goOn = true;
         }
         if (symbol)
-            container.add(std::make_unique<LocalSymbol_EnumConst>(
+            record(std::make_unique<LocalSymbol_EnumConst>(
                 scope.view(), name.view(), symbol, static_cast<uint32_t>(line), innermostAccess()));
         if (!goOn)
             break;

@@ -5,6 +5,8 @@
 
 #include "core/StringX.h"
 #include "cpp/TokenCPP.h"
+#include "cpp/parser/ParserCPP.h"
+#include "symbols/model/LocalSymbol.h"
 
 #include <string_view>
 
@@ -29,9 +31,23 @@ inline bool isAccessWord(int32_t kind) {
     return kind == K::Public || kind == K::Protected || kind == K::Private;
 }
 
-// 0 public, 1 protected, 2 private.
+// The access an access word gives.
 inline int accessOf(int32_t kind) {
-    return kind == K::Public ? 0 : kind == K::Protected ? 1 : 2;
+    return kind == K::Public      ? SymbolAccess::Public
+           : kind == K::Protected ? SymbolAccess::Protected
+                                  : SymbolAccess::Private;
+}
+
+// The access written among a declaration's specifiers ("public", then
+// "protected", then "private"), else `fallback`.
+inline int accessOr(const SpecifierSetCPP& specifiers, int fallback) {
+    if (specifiers.has(K::Public))
+        return SymbolAccess::Public;
+    if (specifiers.has(K::Protected))
+        return SymbolAccess::Protected;
+    if (specifiers.has(K::Private))
+        return SymbolAccess::Private;
+    return fallback;
 }
 
 // The eleven built-in type words.
@@ -56,6 +72,11 @@ inline bool isTypeWord(int32_t kind) {
 
 inline bool isIdentifier(const TokenCPP& t) {
     return t.kind == K::Identifier;
+}
+
+// An identifier the lexer marked as the context word `word` (ContextWordCPP).
+inline bool isContextWord(const TokenCPP& t, uint8_t word) {
+    return t.kind == K::Identifier && t.word == word;
 }
 
 inline bool isWord(const TokenCPP& t, std::string_view word) {

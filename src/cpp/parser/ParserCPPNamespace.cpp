@@ -29,17 +29,23 @@ void ParserCPP::parseNamespace() {
     const int32_t braceLine = brace.line;
     const int32_t braceColumn = brace.column;
     next();
+    if (blockDepth > 0) {
+        // Inside an anonymous namespace (or a scope past the nesting limit)
+        // nothing is recorded, named namespaces included.
+        pushScope(braceLine, braceColumn, StringX(), nullptr, true, SymbolAccess::Public);
+        return;
+    }
     StringX scope;
     qualify(scope);
     StringX names = innermostNames();
     LocalSymbol* symbol = innermostSymbol();
     for (const StringX& name : parts) {
-        symbol = container.add(std::make_unique<LocalSymbol_Namespace>(
-            scope.view(), name.view(), symbol, static_cast<uint32_t>(line)));
+        symbol = record(std::make_unique<LocalSymbol_Namespace>(scope.view(), name.view(), symbol,
+                                                                static_cast<uint32_t>(line)));
         appendScopePart(names, name.view());
         scope = names;
     }
-    pushScope(braceLine, braceColumn, std::move(names), symbol, false, 0);
+    pushScope(braceLine, braceColumn, std::move(names), symbol, false, SymbolAccess::Public);
 }
 
 void ParserCPP::parseUsing() {
@@ -63,8 +69,8 @@ void ParserCPP::parseUsing() {
         scope += name;
         name = std::move(scope);
     }
-    container.add(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr,
-                                                               static_cast<uint32_t>(line)));
+    record(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr,
+                                                        static_cast<uint32_t>(line)));
 }
 
 int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLine) {
@@ -104,30 +110,7 @@ void ParserCPP::parseAliasDeclaration() {
     next();
     next();
     StringX type;
-    bool named = false;
-    int depth = 0;
-    for (;;) {
-        const TokenCPP& t = current();
-        if (t.kind == K::LeftBrace || t.kind == K::RightBrace ||
-            (t.kind == K::Semicolon && depth == 0))
-            break;
-        if (!named && (t.kind == K::Identifier || t.kind == K::ColonColon)) {
-            StringX scope;
-            StringX typeName;
-            readQualifiedName(scope, typeName);
-            if (!typeName.empty())
-                appendTypeReference(type, scope.view(), typeName.view());
-            named = true;
-            continue;
-        }
-        if (t.kind == K::LeftParen)
-            ++depth;
-        else if (t.kind == K::RightParen && depth > 0)
-            --depth;
-        if (t.kind != K::Typename)
-            appendWithBlank(type, t);
-        next();
-    }
+    readTypeText(type, TypeTextEnd::Alias);
     if (current().kind != K::Semicolon)
         return;
     next();
@@ -135,7 +118,7 @@ void ParserCPP::parseAliasDeclaration() {
         return;
     StringX scope;
     qualify(scope);
-    container.add(std::make_unique<LocalSymbol_Typedef>(
-        scope.view(), name.view(), innermostSymbol(), type.view(), static_cast<uint32_t>(line),
-        innermostAccess()));
+    record(std::make_unique<LocalSymbol_Typedef>(scope.view(), name.view(), innermostSymbol(),
+                                                 type.view(), static_cast<uint32_t>(line),
+                                                 innermostAccess()));
 }

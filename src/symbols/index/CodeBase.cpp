@@ -2,6 +2,7 @@
 
 #include "core/FileInfo.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
+#include "symbols/index/CacheLoad.h"
 #include "symbols/index/FolderIndexer.h"
 #include "symbols/index/IndexSnapshot.h"
 #include "symbols/index/ProjectFileDatabase.h"
@@ -52,7 +53,7 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         std::vector<std::unique_ptr<ProjectFile>> cached;
         // A damaged cache still gives the entries before the damage; the
         // rest is parsed from source.
-        ProjectFileDatabaseArchiver().load(cachePath, &db, cached);
+        loadCacheFor(cachePath, db, cached);
         indexer.adoptCached(std::move(cached));
     }
     std::vector<StringX> missing;

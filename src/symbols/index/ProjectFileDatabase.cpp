@@ -99,10 +99,11 @@ void ProjectView::dropHierarchy() {
 
 // ---- ProjectFileDatabase ----
 
-ProjectFileDatabase::ProjectFileDatabase(const MacroDatabase* macros)
-    : root_("", FolderKind::Root, nullptr, false, true, true), macroDatabase_(macros),
-      workspaceView_(true, *this), libraryView_(true, *this), activeMembers_(1000, 1000, true),
-      activeTypes_(50, 50, true) {}
+ProjectFileDatabase::ProjectFileDatabase(const FrontEndTable& frontEnds,
+                                         const MacroDatabase* macros)
+    : root_("", FolderKind::Root, nullptr, false, true, true), frontEnds_(frontEnds),
+      macroDatabase_(macros), workspaceView_(true, *this), libraryView_(true, *this),
+      activeMembers_(1000, 1000, true), activeTypes_(50, 50, true) {}
 
 ProjectFileDatabase::~ProjectFileDatabase() {
     root_.clear();
@@ -255,7 +256,7 @@ bool ProjectFileDatabase::reparse(ProjectFile* file) {
     StringX before, after;
     file->structureSignature(before);
     LocalSymbolContainer container(false);
-    bool result = file->parse(container, macroDatabase_);
+    bool result = file->parse(container, frontEnds_, macroDatabase_);
     file->structureSignature(after);
     if (before.view() != after.view())
         invalidateAllAssociated();

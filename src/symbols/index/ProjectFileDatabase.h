@@ -4,7 +4,7 @@
 // files) and the library view (header libraries) — each with its own folder
 // tree and index set, so the panel can search either or both.
 //
-//   ProjectFileDatabase db(&macros);
+//   ProjectFileDatabase db(standardFrontEnds(), &macros);
 //   ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, 1),
 //                                      db.workspaceView());
 //   db.addFileToFolder(f, nullptr, db.workspaceView());   // referenced by the view
@@ -12,6 +12,7 @@
 //
 // The database owns its files; a file no folder references any more is
 // deleted by purgeUnreferenced. Ids come from a counter and are never reused.
+// The front-end table and the macros are borrowed and must outlive it.
 #pragma once
 
 #include "symbols/ProjectFile.h"
@@ -25,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+class FrontEndTable;
 class GlobalIndexBulkBuild;
 class MacroDatabase;
 class ProjectFileDatabase;
@@ -79,7 +81,10 @@ public:
     static constexpr unsigned kNoLimit = std::numeric_limits<unsigned>::max();
     static constexpr unsigned kActiveContextLimit = 20;
 
-    explicit ProjectFileDatabase(const MacroDatabase* macros = nullptr);
+    // Files are parsed with `frontEnds`, C++ files expanding `macros` (may
+    // be null: none).
+    explicit ProjectFileDatabase(const FrontEndTable& frontEnds,
+                                 const MacroDatabase* macros = nullptr);
     ~ProjectFileDatabase() override;
     ProjectFileDatabase(const ProjectFileDatabase&) = delete;
     ProjectFileDatabase& operator=(const ProjectFileDatabase&) = delete;
@@ -168,6 +173,7 @@ private:
     int32_t nextId_ = 0;
     ProjectFolder root_;
     SymbolIndexSet indexes_;
+    const FrontEndTable& frontEnds_;
     const MacroDatabase* macroDatabase_;
     ProjectView_MsdevWorkspace workspaceView_;
     ProjectView libraryView_;

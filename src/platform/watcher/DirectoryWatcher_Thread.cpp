@@ -1,4 +1,4 @@
-#include "core/watcher/DirectoryWatcher_Thread.h"
+#include "platform/watcher/DirectoryWatcher_Thread.h"
 
 #include "core/EventLog.h"
 #include "platform/WindowFunctions.h"

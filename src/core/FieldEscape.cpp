@@ -1,4 +1,4 @@
-#include "Output.h"
+#include "core/FieldEscape.h"
 
 void appendEscaped(std::string& out, std::string_view bytes) {
     static const char hex[] = "0123456789ABCDEF";

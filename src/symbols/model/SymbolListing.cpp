@@ -1,6 +1,6 @@
-#include "SymbolListing.h"
+#include "symbols/model/SymbolListing.h"
 
-#include "Output.h"
+#include "core/FieldEscape.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
 

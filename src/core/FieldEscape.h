@@ -1,6 +1,6 @@
-// Text output of qortool: UTF-8, one record per line, fields separated by a tab.
-//
-// Every text field goes through escapeField: bytes below 0x20, 0x7F and above,
+// The escaping of text fields in this system's line output (qortool, test
+// listings): UTF-8, one record per line, fields separated by a tab. Every
+// text field goes through escapeField: bytes below 0x20, 0x7F and above,
 // and the backslash are written as "\xNN" (the backslash as "\\"), so a field
 // never holds a tab or a line break and any byte string prints unambiguously:
 //

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "core/StringX.h"
-#include "core/watcher/DirectoryWatcher_Thread.h"
+#include "platform/watcher/DirectoryWatcher_Thread.h"
 
 #include <memory>
 #include <vector>

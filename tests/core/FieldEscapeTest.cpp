@@ -1,4 +1,4 @@
-#include "Output.h"
+#include "core/FieldEscape.h"
 
 #include <gtest/gtest.h>
 
