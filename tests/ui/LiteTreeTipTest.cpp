@@ -64,6 +64,7 @@ TEST_F(LiteTreeTip, ScrollingAndLosingTheFocusHideTheTip) {
     EXPECT_FALSE(tip.isVisible());
 
     tree_->horizontalScrollBar()->setValue(0);
+    QTest::mouseMove(view(), QPoint(1, 1)); // a move needs the cursor to move
     QTest::mouseMove(view(), onLabel(1));
     ASSERT_TRUE(tip.isVisible());
     tree_->clearFocus();
