@@ -1,12 +1,11 @@
 // The commands over a master database: its files, its adapter and the
 // code-generation settings of its application properties.
+#include "CodeBaseFixture.h"
+
 #include "codegen/MethodBodyCommands.h"
-#include "common/TempFolder.h"
 #include "database/MasterDatabase.h"
-#include "ide/QorIde.h"
 #include "options/AppProperties.h"
 #include "platform/EventLoop.h"
-#include "symbols/LocalDatabaseIterator.h"
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -19,34 +18,11 @@
 
 namespace {
 
-// The standalone adapter, writing down what it is asked to do.
-class ScriptedQorIde : public QorIde {
-public:
-    bool InsertText(const StringX& text) override {
-        calls += "insert[" + text.str() + "] ";
-        return true;
-    }
-    bool FocusEditor() override {
-        calls += "focus ";
-        return true;
-    }
-    void PrepareForGenerateBodies() override {
-        calls += "prepare ";
-        if (onPrepare)
-            onPrepare();
-    }
-    std::string calls;
-    std::function<void()> onPrepare;
-};
-
 class MasterCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        CodeGenOptions codeGen;
+        CodeGenOptions codeGen = compactOptions();
         codeGen.preSeparator = "// --\r\n";
-        codeGen.postSeparator = "";
-        codeGen.leadingSpace = false;
-        codeGen.generateToDo = false;
         properties.GetGlobalOptions().SetDefaults();
         properties.GetGlobalOptions().SetCodeGen(codeGen);
         master = std::make_unique<MasterDatabase>(properties, loop, standardFrontEnds(),
@@ -75,7 +51,7 @@ protected:
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     AppProperties properties;
-    ScriptedQorIde ide;
+    ScriptedIde ide;
     std::unique_ptr<MasterDatabase> master; // goes before what it borrows
 };
 
@@ -105,10 +81,8 @@ TEST_F(MasterCommands, StubOfAClassFromTheDatabase) {
     const std::string header = parse("m.h", "struct M { void f(); void g(); };\n");
     const ProjectFile* file = master->database()->findFileByPath(header);
     ASSERT_NE(file, nullptr);
-    LocalDatabaseIterator_Full records(file->symbols());
-    records.first();
-    auto cls = records.currentSymbol();
-    ASSERT_EQ(cls->name(), "M");
+    auto cls = storedSymbol(*file, "M");
+    ASSERT_NE(cls, nullptr);
     PasteFunctionBodyStub(*master, *cls);
     EXPECT_EQ(ide.calls, "focus insert[// --\r\nvoid M::f()\n{\n}\n// --\r\nvoid M::g()\n{\n}\n] ");
 }
