@@ -123,12 +123,10 @@ int main(int argc, char** argv) {
     ProjectFileDatabase db(standardFrontEnds());
     GlobalOptions defaults;
     defaults.SetDefaults();
-    std::vector<StringX> cpp = defaults.GetImplementationExtensions();
-    for (const StringX& e : defaults.GetHeaderExtensions())
-        cpp.push_back(e);
     std::string error;
     const auto loadStart = std::chrono::steady_clock::now();
-    if (!codeBase.load(db, cpp, defaults.GetCSharpExtensions(), false, error)) {
+    if (!codeBase.load(db, defaults.GetCppExtensions(), defaults.GetCSharpExtensions(), false,
+                       error)) {
         std::fprintf(stderr, "bench_tree_filter: %s\n", error.c_str());
         return 1;
     }
