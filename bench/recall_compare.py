@@ -48,8 +48,7 @@ GROUPS = ["types", "function definitions", "prototypes", "members and variables"
 LEFT_OUT = ["else branch", "anon namespace", "function body"]
 
 KEYWORDS = set("""
-alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
-char16_t char32_t class compl concept const consteval constexpr constinit const_cast
+alignas alignof and and_eq asm auto bitand bitor bool break case catch char class compl concept const consteval constexpr constinit const_cast
 continue co_await co_return co_yield decltype default delete do double dynamic_cast
 else enum explicit export extern false final float for friend goto if inline int long
 mutable namespace new noexcept not not_eq nullptr operator or or_eq override private
@@ -59,6 +58,8 @@ typedef typeid typename union unsigned using virtual void volatile wchar_t while
 xor_eq _Alignas _Alignof _Atomic _Bool _Complex _Generic _Noreturn _Static_assert
 _Thread_local __attribute__ __declspec __extension__ __restrict __restrict__ restrict
 """.split())
+# char8_t, char16_t and char32_t are left out: C headers define them as
+# typedefs (uchar.h), which are real declarations there.
 ALL_CAPS = re.compile(r"^[A-Z][A-Z0-9_]*[A-Z][A-Z0-9_]*$")
 DIRECTIVE = re.compile(r"^\s*#\s*(\w+)")
 

@@ -368,6 +368,50 @@ void skipMemberInitializers(ParserCPP& parser) {
         parser.next();
 }
 
+// At a macro-like name after a function's parameters: an attribute macro,
+// "GCC_PRINTFLIKE(1,2)", "__THROW" or "__nonnull((1))", when what follows it (and its
+// arguments) can only continue the declaration. Consumes it and returns true,
+// else consumes nothing.
+bool skipAttributeMacro(ParserCPP& parser) {
+    int end = 1;
+    if (parser.kindAt(1) == K::LeftParen) {
+        constexpr int kMaxArgumentTokens = 1000;
+        int depth = 0;
+        do {
+            const int32_t kind = parser.kindAt(end);
+            if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
+                kind == K::RightBrace || end > kMaxArgumentTokens)
+                return false;
+            if (kind == K::LeftParen)
+                ++depth;
+            else if (kind == K::RightParen)
+                --depth;
+            ++end;
+        } while (depth > 0);
+    }
+    const TokenCPP& after = parser.tokenAt(end);
+    switch (after.kind) {
+    case K::Semicolon:
+    case K::LeftBrace:
+    case K::Assign:
+    case K::Comma:
+    case K::Colon:
+    case K::Const:
+    case K::Volatile:
+    case K::Arrow:
+        break;
+    case K::Identifier:
+        if (after.word == ContextWordCPP::None && !isMacroLikeName(after.text.view()))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    for (int i = 0; i < end; ++i)
+        parser.next();
+    return true;
+}
+
 } // namespace
 
 bool ParserCPPDeclaratorFunction::parseTrailer() {
@@ -386,6 +430,8 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             parser.skipAttributeBlocks();
             continue;
         }
+        if (kind == K::Identifier && isMacroLikeName(t.text.view()) && skipAttributeMacro(parser))
+            continue;
         if (endsTrailer(kind))
             return true;
         switch (kind) {

@@ -91,12 +91,18 @@ int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLi
     name = current().text.view();
     next();
     ++count;
-    while (current().kind == K::ColonColon && peek(1).kind == K::Identifier) {
+    for (;;) {
+        // "::template" before a member template: "F::template apply".
+        const int skip = peek(1).kind == K::Template ? 1 : 0;
+        if (current().kind != K::ColonColon || peek(1 + skip).kind != K::Identifier)
+            break;
         appendScopePart(scope, name.view());
         next();
+        if (skip)
+            next();
         name = current().text.view();
         next();
-        count += 2;
+        count += 2 + skip;
     }
     return count;
 }
