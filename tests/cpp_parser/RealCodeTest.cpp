@@ -139,6 +139,24 @@ const Case kSmallerOnes[] = {
 3|3|3|0|-1||CFoo|CBar||
 4|5|7|0|-1||FILE|\x81_IO_FILE\x80
 )"},
+    {"EnumeratorMacrosAndAttributes",
+     "typedef enum {\nJMESSAGE(JMSG_NOMESSAGE, \"Bogus\")\nJMESSAGE(JERR_A, \"a\")\n"
+     "  A [[deprecated]] = 1,\n  B\n} J_MESSAGE_CODE;\n",
+     R"(0|1|8|0|-1||__anon_t_h_Enum_1
+1|4|9|0|0||A
+2|5|9|0|0||B
+3|6|7|0|-1||J_MESSAGE_CODE|\x81__anon_t_h_Enum_1\x80
+)"},
+    {"BracedDefaultsRvalueReferencesAndAliasAttributes",
+     "struct B {\n    B (const String& name, const StringPairArray& p = {}, int t = 0);\n"
+     "    Item&& setTicked (bool t = true) && noexcept;\n    const int eventType;\n};\n"
+     "using ChildProcessSlave [[deprecated (\"Replaced.\")]] = ChildProcessWorker;\n",
+     R"(0|1|5|0|-1||B|||
+1|2|13|0|0|B|B||const \x81String\x80&\x83name\x82\x84const \x81StringPairArray\x80&\x83p\x82\x85{}\x84int\x83t\x82\x850|-|2
+2|3|13|0|0|B|setTicked|\x81Item\x80&&|bool\x83t\x82\x85true|-|3
+3|4|18|0|0|B|eventType|const int
+4|6|7|0|-1||ChildProcessSlave|\x81ChildProcessWorker\x80
+)"},
 };
 INSTANTIATE_TEST_SUITE_P(SmallerOnes, ParserCPPCase, testing::ValuesIn(kSmallerOnes), caseName);
 

@@ -30,9 +30,6 @@ bool isStorageWord(int32_t kind) {
     }
 }
 
-bool isPointerMark(int32_t kind) {
-    return kind == K::Star || kind == K::Amp || kind == K::Caret || kind == K::Percent;
-}
 
 } // namespace
 

@@ -232,7 +232,7 @@ bool readDeclaredName(ParserCPP& parser, DeclarationCPP& decl, DeclaredNameCPP& 
             // A word before a pointer mark decorates it, the calling
             // convention of "void (KHRONOS_APIENTRY* glHint)(GLenum)".
             const int32_t next = parser.peek(1).kind;
-            if (next == K::Star || next == K::Amp || next == K::Caret) {
+            if (next == K::Star || next == K::Amp || next == K::AndAnd || next == K::Caret) {
                 parser.next();
                 continue;
             }
@@ -260,6 +260,7 @@ bool readDeclaredName(ParserCPP& parser, DeclarationCPP& decl, DeclaredNameCPP& 
         case K::Amp:
         case K::Caret:
         case K::Percent:
+        case K::AndAnd:
             appendWithBlank(decl.typeText, t);
             parser.next();
             continue;

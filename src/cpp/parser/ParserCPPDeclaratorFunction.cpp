@@ -143,6 +143,22 @@ private:
     bool nested_;
 };
 
+// At "{" in a default value: the braces and what they hold, into the value.
+void appendBracedDefault(ParserCPP& parser, ParameterText& param) {
+    int depth = 0;
+    do {
+        const TokenCPP& t = parser.current();
+        if (t.kind == K::LeftBrace)
+            ++depth;
+        else if (t.kind == K::RightBrace)
+            --depth;
+        else if (t.kind == K::Semicolon)
+            return;
+        param.appendToken(t, true, false);
+        parser.next();
+    } while (depth > 0);
+}
+
 } // namespace
 
 void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested,
@@ -213,6 +229,12 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             state = ParameterState::NameSeen;
             break;
         case K::LeftBrace:
+            if (inDefault) {
+                // A braced default value, "String extraHeaders = {}".
+                appendBracedDefault(parser, param);
+                continue;
+            }
+            [[fallthrough]];
         case K::RightBrace:
         case K::Semicolon:
             param.finish(out);

@@ -70,6 +70,12 @@ inline bool isTypeWord(int32_t kind) {
     }
 }
 
+// "*", "&", "&&" (an rvalue reference) and the managed handles "^" and "%".
+inline bool isPointerMark(int32_t kind) {
+    return kind == K::Star || kind == K::Amp || kind == K::AndAnd || kind == K::Caret ||
+           kind == K::Percent;
+}
+
 inline bool isIdentifier(const TokenCPP& t) {
     return t.kind == K::Identifier;
 }

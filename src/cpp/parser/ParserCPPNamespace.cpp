@@ -50,8 +50,10 @@ void ParserCPP::parseNamespace() {
 
 void ParserCPP::parseUsing() {
     next();
-    if (current().kind == K::Identifier && peek(1).kind == K::Assign) {
-        parseAliasDeclaration();
+    if (current().kind == K::Identifier &&
+        (peek(1).kind == K::Assign ||
+         (peek(1).kind == K::LeftBracket && peek(2).kind == K::LeftBracket))) {
+        parseAliasDeclaration(); // "using A = B;", "using A [[deprecated]] = B;"
         return;
     }
     if (current().kind != K::Namespace)
@@ -114,6 +116,9 @@ void ParserCPP::parseAliasDeclaration() {
     const StringX name = current().text.view();
     const int32_t line = current().line;
     next();
+    skipAttributeBlocks();
+    if (current().kind != K::Assign)
+        return;
     next();
     StringX type;
     readTypeText(type, TypeTextEnd::Alias);
