@@ -162,8 +162,14 @@ bool MasterDatabase::processItem(const FileToParse& item) {
     if (const ProjectLoader* loader = projectLoaderFor(info.GetExtension())) {
         if (!file)
             file = addLooseProjectFile(info);
-        if (*loader)
+        if (*loader) {
+            // Loaders purge unreferenced loose files as they rebuild the
+            // folder lists, and nothing may reference the file being read (a
+            // solution of C# projects only): it is held until the item ends.
+            file->addRef(this);
             totalQueued_ += (*loader)(*this, *file, info, items_);
+            file->releaseRef(this);
+        }
         return true;
     }
     if (file) {
