@@ -22,16 +22,16 @@ bool listed(const std::vector<StringX>& extensions, std::string_view extension) 
                        [&](const StringX& e) { return compareNoCase(e, extension) == 0; });
 }
 
-int fileTypeFor(const GlobalOptions& options, std::string_view extension) {
-    if (listed(options.GetImplementationExtensions(), extension) ||
-        listed(options.GetHeaderExtensions(), extension))
+} // namespace
+
+int MasterDatabase::fileTypeFor(std::string_view extension) const {
+    const GlobalOptions& options = properties_.GetGlobalOptions();
+    if (listed(options.GetCppExtensions(), extension))
         return ProjectFileType::Cpp;
     if (listed(options.GetCSharpExtensions(), extension))
         return ProjectFileType::CSharp;
     return ProjectFileType::NotParsed;
 }
-
-} // namespace
 
 void MasterDatabase::runSlice() {
     stopParseTimer();
@@ -189,7 +189,7 @@ bool MasterDatabase::addUnknownFile(const FileToParse& item, const FileInfo& inf
                 std::string("Not a file, not added: ") + info.GetFullPath().str());
         return false;
     }
-    const int type = fileTypeFor(properties_.GetGlobalOptions(), info.GetExtension());
+    const int type = fileTypeFor(info.GetExtension());
     ProjectView& workspace = database_->workspaceView();
     ProjectFile* file = database_->addProjectFile(
         std::make_unique<ProjectFile>(info.GetFullPath(), type), workspace);

@@ -55,7 +55,7 @@ constexpr CorpusSet kSets[] = {
 
 std::string corpusFolder() {
     const char* corpus = std::getenv("QOR_CORPUS");
-    return std::string(corpus ? corpus : "") + "/ide-projects/";
+    return (std::filesystem::path(corpus ? corpus : "") / "ide-projects/").lexically_normal();
 }
 
 void count(const ProjectFolder& folder, size_t& folders, size_t& files) {

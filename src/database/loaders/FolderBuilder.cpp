@@ -2,31 +2,11 @@
 
 #include "core/EventLog.h"
 #include "database/MasterDatabase.h"
-#include "options/AppProperties.h"
 #include "symbols/ProjectFolder.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include <algorithm>
 #include <string>
 #include <unordered_set>
-
-namespace {
-
-bool listed(const std::vector<StringX>& extensions, std::string_view extension) {
-    return std::any_of(extensions.begin(), extensions.end(),
-                       [&](const StringX& e) { return compareNoCase(e, extension) == 0; });
-}
-
-int fileTypeByExtension(const GlobalOptions& options, std::string_view extension) {
-    if (listed(options.GetImplementationExtensions(), extension) ||
-        listed(options.GetHeaderExtensions(), extension))
-        return ProjectFileType::Cpp;
-    if (listed(options.GetCSharpExtensions(), extension))
-        return ProjectFileType::CSharp;
-    return ProjectFileType::NotParsed;
-}
-
-} // namespace
 
 ProjectFile* addListedFile(MasterDatabase& master, ProjectFolder* folder, const FileInfo& info,
                            ItemQueue& items, ProjectView& view, int fileType) {
@@ -44,8 +24,7 @@ ProjectFile* addListedFile(MasterDatabase& master, ProjectFolder* folder, const 
             fromCache = true;
         } else {
             if (fileType == ProjectFileType::Unknown)
-                fileType = fileTypeByExtension(master.appProperties().GetGlobalOptions(),
-                                               info.GetExtension());
+                fileType = master.fileTypeFor(info.GetExtension());
             created = std::make_unique<ProjectFile>(path, fileType);
         }
         file = db.addProjectFile(std::move(created), view);

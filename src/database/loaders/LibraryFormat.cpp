@@ -40,6 +40,8 @@ void readDirectory(const XmlElement& element, ListedFolder& out, ListingLimit& l
     }
 }
 
+// The parts of the path make one search list, in order: a File is taken
+// from the first folder that has it, as a compiler searches its include path.
 void readSearchPath(const XmlElement& element, const LibraryPlaceholders& placeholders,
                     ListedFolder& out, ListingLimit& limit) {
     const XmlAttribute* path = element.findAttribute("path");
@@ -47,28 +49,30 @@ void readSearchPath(const XmlElement& element, const LibraryPlaceholders& placeh
         return;
     const int fileType = fileTypeOf(element);
     const StringX parts = path->getValue();
-    std::string_view rest = parts.view();
-    while (!rest.empty()) {
+    StringX searchList;
+    for (std::string_view rest = parts.view(); !rest.empty();) {
         const size_t semicolon = rest.find(';');
         const std::string_view part = rest.substr(0, semicolon);
         rest.remove_prefix(semicolon == std::string_view::npos ? rest.size() : semicolon + 1);
         if (part.empty())
             continue;
-        const FolderList folders(searchPathFolders(part, placeholders).view());
-        for (const auto& child : element.children()) {
-            if (child->getName().view() != "File")
-                continue;
-            const XmlAttribute* relative = child->findAttribute("relativePath");
-            if (!relative)
-                continue;
-            if (!limit.take())
-                return;
-            StringX found = folders.FindFile(relative->getValue().view());
-            if (found.empty())
-                ++out.unfound;
-            else
-                out.addFile(std::move(found), fileType);
-        }
+        searchList += ';';
+        searchList += searchPathFolders(part, placeholders);
+    }
+    const FolderList folders(searchList.view());
+    for (const auto& child : element.children()) {
+        if (child->getName().view() != "File")
+            continue;
+        const XmlAttribute* relative = child->findAttribute("relativePath");
+        if (!relative)
+            continue;
+        if (!limit.take())
+            return;
+        StringX found = folders.FindFile(relative->getValue().view());
+        if (found.empty())
+            ++out.unfound;
+        else
+            out.addFile(std::move(found), fileType);
     }
 }
 

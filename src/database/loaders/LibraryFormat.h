@@ -37,7 +37,7 @@ std::unique_ptr<XmlElement> readLibraryFile(const StringX& path);
 // Reads a MasterFolder or Folder element into `out`: Folder children as
 // subfolders ("Unnamed" without a name), then the files of each Directory
 // (every file of its folders, in name order), then those of each SearchPath
-// (each File looked up in the folders of each part of the path in turn).
+// (each File taken from the first folder of the path's parts that has it).
 void readLibraryFolder(const XmlElement& element, const LibraryPlaceholders& placeholders,
                        ListedFolder& out, ListingLimit& limit);
 
