@@ -14,20 +14,16 @@ int loadDsp(MasterDatabase& master, ProjectFile& file, const FileInfo& info, Ite
         QOR_LOG(LogLevel::Warning, "Error opening Msdev .dsp file");
         return 0;
     }
-    ProjectFileDatabase& db = *master.database();
-    ProjectView& view = db.workspaceView();
+    ProjectView& view = master.database()->workspaceView();
     ProjectFolder* project =
         findOrCreateProjectFolder(master, view, file, FolderKind::Vc6Project, SortPrefix::Project);
     TextLineReader lines(in);
     int queued = 0;
-    if (findDspTarget(lines)) {
-        ListedFolder listed;
-        ListingLimit limit;
-        readDspGroups(lines, info, listed, limit);
-        logListingLimit(limit, info);
-        queued = applyListedFolder(master, view, *project, listed, items);
-    }
-    db.reparse(&file);
-    db.rebuildFolderLists(&view);
+    if (findDspTarget(lines))
+        queued = applyListing(master, view, *project, info, items,
+                              [&](ListedFolder& listed, ListingLimit& limit) {
+                                  readDspGroups(lines, info, listed, limit);
+                              });
+    finishLoading(master, file, view);
     return queued;
 }

@@ -94,6 +94,21 @@ int applyListedFolder(MasterDatabase& master, ProjectView& view, ProjectFolder& 
     return count;
 }
 
+int applyListing(MasterDatabase& master, ProjectView& view, ProjectFolder& folder,
+                 const FileInfo& file, ItemQueue& items,
+                 const std::function<void(ListedFolder&, ListingLimit&)>& read) {
+    ListedFolder listed;
+    ListingLimit limit;
+    read(listed, limit);
+    logListingLimit(limit, file);
+    return applyListedFolder(master, view, folder, listed, items);
+}
+
+void finishLoading(MasterDatabase& master, ProjectFile& file, ProjectView& view) {
+    master.database()->reparse(&file);
+    master.database()->rebuildFolderLists(&view);
+}
+
 void logListingLimit(const ListingLimit& limit, const FileInfo& file) {
     if (limit.exceeded())
         QOR_LOG(LogLevel::Warning, file.GetFullPath().str() + " lists more than " +

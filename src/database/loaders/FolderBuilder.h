@@ -16,6 +16,7 @@
 #include "database/ItemToParse.h"
 #include "database/loaders/ListedFolder.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -52,5 +53,18 @@ std::vector<ProjectFolder*> foldersNamedBy(ProjectView& view, const ProjectFile&
 int applyListedFolder(MasterDatabase& master, ProjectView& view, ProjectFolder& folder,
                       const ListedFolder& listed, ItemQueue& items);
 
+// Reads what the project or library file `file` lists with `read` (a format
+// reader filling a listing within a limit) and makes `folder` list it;
+// returns the number of files queued. Logs when the file lists more than the
+// limit allows.
+int applyListing(MasterDatabase& master, ProjectView& view, ProjectFolder& folder,
+                 const FileInfo& file, ItemQueue& items,
+                 const std::function<void(ListedFolder&, ListingLimit&)>& read);
+
 // Logs, when the limit was reached, that `file` lists more than it allows.
 void logListingLimit(const ListingLimit& limit, const FileInfo& file);
+
+// The end of every loader: the project file's modification time is recorded
+// (so that only a later change reads it again) and the view's folder lists
+// are rebuilt.
+void finishLoading(MasterDatabase& master, ProjectFile& file, ProjectView& view);

@@ -10,8 +10,7 @@
 #include "symbols/index/ProjectFileDatabase.h"
 
 int loadLibrary(MasterDatabase& master, ProjectFile& file, const FileInfo& info, ItemQueue& items) {
-    ProjectFileDatabase& db = *master.database();
-    ProjectView& view = db.libraryView();
+    ProjectView& view = master.database()->libraryView();
     const StringX cache = cacheFileFor(info);
     if (FileInfo::IsFile(cache))
         master.loadCacheFile(cache);
@@ -34,13 +33,11 @@ int loadLibrary(MasterDatabase& master, ProjectFile& file, const FileInfo& info,
             placeholders.compilerFolder = ide->GetCompilerFolder();
             placeholders.includeFolders = ide->GetIncludeFolders();
         }
-        ListedFolder listed;
-        ListingLimit limit;
-        readLibraryFolder(*masterFolder, placeholders, listed, limit);
-        logListingLimit(limit, info);
-        queued = applyListedFolder(master, view, *library, listed, items);
+        queued = applyListing(master, view, *library, info, items,
+                              [&](ListedFolder& listed, ListingLimit& limit) {
+                                  readLibraryFolder(*masterFolder, placeholders, listed, limit);
+                              });
     }
-    db.reparse(&file);
-    db.rebuildFolderLists(&view);
+    finishLoading(master, file, view);
     return queued;
 }

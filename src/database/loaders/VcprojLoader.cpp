@@ -18,19 +18,15 @@ int loadVcproj(MasterDatabase& master, ProjectFile& file, const FileInfo& info, 
         QOR_LOG(LogLevel::Warning, "Error parsing vcproj file: " + info.GetFullPath().str());
         return 0;
     }
-    ProjectFileDatabase& db = *master.database();
-    ProjectView& view = db.workspaceView();
+    ProjectView& view = master.database()->workspaceView();
     ProjectFolder* project =
         findOrCreateProjectFolder(master, view, file, FolderKind::Group, SortPrefix::None);
     int queued = 0;
-    if (const XmlElement* files = document->findChild("Files")) {
-        ListedFolder listed;
-        ListingLimit limit;
-        readVcprojFiles(*files, info, listed, limit);
-        logListingLimit(limit, info);
-        queued = applyListedFolder(master, view, *project, listed, items);
-    }
-    db.reparse(&file);
-    db.rebuildFolderLists(&view);
+    if (const XmlElement* files = document->findChild("Files"))
+        queued = applyListing(master, view, *project, info, items,
+                              [&](ListedFolder& listed, ListingLimit& limit) {
+                                  readVcprojFiles(*files, info, listed, limit);
+                              });
+    finishLoading(master, file, view);
     return queued;
 }

@@ -47,7 +47,6 @@ bool loadProjectList(MasterDatabase& master, ProjectFile& file, const FileInfo& 
     for (ProjectFolder* stale : candidates)
         view.root().removeSubfolder(stale);
     logListingLimit(limit, info);
-    db.reparse(&file);
-    db.rebuildFolderLists(&view);
+    finishLoading(master, file, view);
     return true;
 }
