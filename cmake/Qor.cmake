@@ -50,7 +50,8 @@ function(qor_test name)
   # QOR_EDITOR=true: a test that sends the standalone adapter to a file
   # starts /bin/true instead of the user's editor.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data;QOR_CORPUS=${PROJECT_SOURCE_DIR}/../shared/corpus;QOR_EDITOR=true")
+    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data;QOR_EDITOR=true"
+               ENVIRONMENT_MODIFICATION "QOR_CORPUS=set:${PROJECT_SOURCE_DIR}/../shared/corpus")
 endfunction()
 
 # Adds every immediate subfolder of the calling folder that has a CMakeLists.txt,
