@@ -30,7 +30,6 @@ bool isStorageWord(int32_t kind) {
     }
 }
 
-
 } // namespace
 
 void ParserCPP::parseDeclarationStatement(const StringX* templateText,
