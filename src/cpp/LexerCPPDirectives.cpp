@@ -74,7 +74,7 @@ size_t LexerCPP::plainDirectiveRun(bool lineComment) const {
 LexerCPP::LineEnd LexerCPP::readDirectiveText(TokenTextCPP& text) {
     text.clear();
     text += '#';
-    skipWhitespaceAndComments();
+    skipBlanksOnLine();
     if (is(peekChar(1), CharClassCPP::IdentifierStart))
         appendIdentifierTail(text);
     bool lineComment = false;
@@ -103,6 +103,29 @@ LexerCPP::LineEnd LexerCPP::readDirectiveText(TokenTextCPP& text) {
             appendBlockCommentRest(text);
         } else if (c == '"' || c == '\'') {
             appendQuotedRest(text, c);
+        }
+    }
+}
+
+// Between the "#" and the directive word: blanks and block comments, never
+// the line's end, so a "#" alone on its line (the null directive, which Boost
+// uses to space out its preprocessor headers) is a directive of its own and
+// leaves the next line alone.
+void LexerCPP::skipBlanksOnLine() {
+    for (;;) {
+        const int c = peekChar(1);
+        if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
+            readChar();
+        } else if (c == '/' && peekChar(2) == '*') {
+            readChar();
+            readChar();
+            for (int d = readChar(); d >= 0; d = readChar())
+                if (d == '*' && peekChar(1) == '/') {
+                    readChar();
+                    break;
+                }
+        } else {
+            return;
         }
     }
 }
