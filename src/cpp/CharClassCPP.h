@@ -12,7 +12,7 @@ enum : uint8_t {
     IdentifierStart = 1, // letter, "_", "$"
     IdentifierPart = 2,  // letter, digit, "_", "$"
     Digit = 4,
-    Blank = 8,          // tab, line feed, carriage return, space
+    Blank = 8,          // tab, line feed, vertical tab, form feed, carriage return, space
     NumberPart = 16,    // letter, digit, ".", "_", "$"
     OperatorStart = 32, // ! % & ( ) * + , - . / : ; < = > ? [ ] ^ { | } ~
     SkipStart = 64      // blank, "/" (a comment?), "\\" (a splice?)
@@ -30,7 +30,7 @@ constexpr std::array<uint8_t, 256> makeTable() {
             v |= Digit | IdentifierPart | NumberPart;
         if (c == '.')
             v |= NumberPart;
-        if (c == '\t' || c == '\n' || c == '\r' || c == ' ')
+        if (c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ')
             v |= Blank | SkipStart;
         if (c == '/' || c == '\\')
             v |= SkipStart;

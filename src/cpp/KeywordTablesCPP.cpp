@@ -110,6 +110,26 @@ constexpr std::array<KeywordEntryCPP, 11> kAlternative{{
     {"xor_eq", CaretAssign},
 }};
 
+struct ContextWordEntry {
+    std::string_view text;
+    uint8_t code;
+};
+
+constexpr std::array<ContextWordEntry, 12> kContextWords{{
+    {"alignas", ContextWordCPP::Alignas},
+    {"concept", ContextWordCPP::Concept},
+    {"consteval", ContextWordCPP::Consteval},
+    {"constexpr", ContextWordCPP::Constexpr},
+    {"constinit", ContextWordCPP::Constinit},
+    {"decltype", ContextWordCPP::Decltype},
+    {"final", ContextWordCPP::Final},
+    {"noexcept", ContextWordCPP::Noexcept},
+    {"override", ContextWordCPP::Override},
+    {"requires", ContextWordCPP::Requires},
+    {"static_assert", ContextWordCPP::StaticAssert},
+    {"thread_local", ContextWordCPP::ThreadLocal},
+}};
+
 // std::string_view compares with char_traits<char>, which orders bytes as
 // unsigned char: the order the tables are sorted in.
 constexpr bool lessEntry(const KeywordEntryCPP& a, const KeywordEntryCPP& b) {
@@ -177,6 +197,10 @@ public:
             insert(e.text, e.kind, false);
         for (const KeywordEntryCPP& e : kAlternative)
             insert(e.text, e.kind, false);
+        for (const ContextWordEntry& e : kContextWords) {
+            insert(e.text, -1, false);
+            slots_[slotOf(e.text)].contextWord = e.code;
+        }
         if (!managed)
             return;
         // The first words of the two-word keywords: only "enum" is a keyword alone.
@@ -196,7 +220,7 @@ public:
         for (size_t i = hash(word); slots_[i].used; i = (i + 1) & kMask)
             if (slots_[i].text.size() == word.size() &&
                 sameShortBytes(slots_[i].text.data(), word.data(), word.size()))
-                return {slots_[i].kind, slots_[i].startsTwoWord};
+                return {slots_[i].kind, slots_[i].startsTwoWord, slots_[i].contextWord};
         return {};
     }
 
@@ -209,6 +233,7 @@ private:
         std::string_view text;
         int32_t kind = -1;
         bool startsTwoWord = false;
+        uint8_t contextWord = ContextWordCPP::None;
         bool used = false;
     };
 
@@ -248,7 +273,7 @@ private:
         size_t i = hash(word);
         while (slots_[i].used)
             i = (i + 1) & kMask;
-        slots_[i] = {word, kind, startsTwoWord, true};
+        slots_[i] = {word, kind, startsTwoWord, ContextWordCPP::None, true};
         lengthsByFirst_[static_cast<unsigned char>(word[0])] |= 1u << word.size();
     }
 

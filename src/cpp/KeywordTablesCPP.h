@@ -34,9 +34,11 @@ int32_t findWord(std::span<const KeywordEntryCPP> table, std::string_view word);
 struct WordClassCPP {
     int32_t kind = -1;          // keyword or alternative-operator code; -1 for a plain name
     bool startsTwoWord = false; // "enum", "interface", "ref", "value" (managed only)
+    uint8_t contextWord = ContextWordCPP::None; // for a plain name
 };
 
 // The class of `word` in the keywords of the mode (extended when `managed`,
 // else standard) together with the alternative operators: the same codes
-// findWord gives over those tables.
+// findWord gives over those tables. A name that is none of them may be a
+// context word ("constexpr", "noexcept", ...; contextWord).
 WordClassCPP classifyWordCPP(std::string_view word, bool managed);

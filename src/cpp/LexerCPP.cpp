@@ -312,9 +312,18 @@ TokenCPP* LexerCPP::nextToken() {
             token = lexCharLiteral(line, column);
         else if (c == '"')
             token = lexStringLiteral(line, column);
-        else if (c == '#')
+        else if (c == '#' && context < 0)
             token = lexDirective(line, column);
-        else {
+        else if (c == '#') {
+            // Directives stand in the file's lines, never in a macro's text.
+            token = newToken(line, column, Hash);
+            token->text += '#';
+            if (peekChar(1) == '#') {
+                readChar();
+                token->text += '#';
+                token->kind = HashHash;
+            }
+        } else {
             token = newToken(line, column, String);
             token->text += static_cast<char>(c);
         }
@@ -371,6 +380,7 @@ bool LexerCPP::tryTwoWordKeyword(TokenCPP& token) {
 
 TokenCPP* LexerCPP::lexIdentifier(int32_t line, int32_t column, int32_t context) {
     TokenCPP* token = newToken(line, column, Identifier);
+    token->word = ContextWordCPP::None;
     // The first character is a letter, "_" or "$", so the tail's rule takes it too.
     appendIdentifierTail(token->text);
     const char c = token->text[0];
@@ -385,6 +395,7 @@ TokenCPP* LexerCPP::lexIdentifier(int32_t line, int32_t column, int32_t context)
             token->kind = word.kind;
             return token;
         }
+        token->word = word.contextWord;
     }
     if (macros_ && !macros_->empty()) {
         if (const LocalSymbol_Macro* macro = macros_->find(token->text)) {

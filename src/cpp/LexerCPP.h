@@ -178,6 +178,10 @@ private:
     // LexerCPPDirectives.cpp
     TokenCPP* lexDirective(int32_t line, int32_t column);
     LineEnd readDirectiveText(TokenTextCPP& text);
+    void skipBlanksOnLine();
+    size_t plainDirectiveRun(bool lineComment) const;
+    void appendBlockCommentRest(TokenTextCPP& text);
+    void appendQuotedRest(TokenTextCPP& text, int quote);
     void skipToMatchingEndif(LineEnd directiveEnd);
     void skipRestOfLine();
 

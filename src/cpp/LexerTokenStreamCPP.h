@@ -17,12 +17,25 @@
 
 #include <memory>
 
+// Takes the directive tokens a LexerTokenStreamCPP filters out, each once, in
+// the order of the file.
+class DirectiveSinkCPP {
+public:
+    // The token is valid during the call only.
+    virtual void takeDirective(const TokenCPP& token) = 0;
+
+protected:
+    ~DirectiveSinkCPP() = default;
+};
+
 class LexerTokenStreamCPP final : public CachedObjectStream<TokenCPP, LexerTokenStreamCPP> {
 public:
     explicit LexerTokenStreamCPP(std::unique_ptr<LexerCPP> lexer);
     ~LexerTokenStreamCPP();
 
     LexerCPP& lexer() { return *lexer_; }
+    // Borrows `sink` (nullptr: directive tokens stay in the stream).
+    void setDirectiveSink(DirectiveSinkCPP* sink) { sink_ = sink; }
 
 private:
     friend class CachedObjectStream<TokenCPP, LexerTokenStreamCPP>;
@@ -32,11 +45,17 @@ private:
         if (restart)
             lexer_->restartTokenFactory();
         try {
-            return lexer_->nextToken();
+            TokenCPP* token = lexer_->nextToken();
+            while (token->kind == TokenKindCPP::PreProcessor && sink_) {
+                sink_->takeDirective(*token);
+                token = lexer_->nextToken();
+            }
+            return token;
         } catch (const LexerExceptionEOF&) {
             return nullptr;
         }
     }
 
     std::unique_ptr<LexerCPP> lexer_;
+    DirectiveSinkCPP* sink_ = nullptr;
 };

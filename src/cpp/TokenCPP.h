@@ -181,6 +181,29 @@ constexpr bool isOperator(int32_t kind) {
 }
 } // namespace TokenKindCPP
 
+// Words of C++11 to C++20 that the keyword tables, and so the token kinds,
+// do not know. The lexer delivers them as identifiers and marks them with
+// one of these codes, so that the parser steps over them where they stand
+// ("constexpr int N", "void f() noexcept", "auto g() -> int") without
+// comparing texts.
+namespace ContextWordCPP {
+enum : uint8_t {
+    None = 0,
+    Alignas,
+    Concept,
+    Consteval,
+    Constexpr,
+    Constinit,
+    Decltype,
+    Final,
+    Noexcept,
+    Override,
+    Requires,
+    StaticAssert,
+    ThreadLocal,
+};
+} // namespace ContextWordCPP
+
 class TokenCPP {
 public:
     TokenCPP() = default;
@@ -197,5 +220,8 @@ public:
     int32_t line = 0;   // line of the first character, counted from the lexer's start line
     int32_t column = 0; // column of the first character, counted from the start column
     int32_t kind = TokenKindCPP::InvalidToken;
+    // For an identifier, its ContextWordCPP code; the lexer sets it for
+    // identifiers only, so it means nothing for other kinds.
+    uint8_t word = ContextWordCPP::None;
     TokenTextCPP text;
 };

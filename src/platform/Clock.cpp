@@ -33,7 +33,8 @@ void ManualClock::advance(uint64_t ms) {
             break;
         now_.store(std::max(next, nowMs()), std::memory_order_release);
     }
-    now_.store(target, std::memory_order_release);
+    // A handler may have spent time beyond the target; the clock never goes back.
+    now_.store(std::max(target, nowMs()), std::memory_order_release);
 }
 
 void ManualClock::attach(EventLoop* loop) {

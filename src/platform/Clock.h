@@ -49,6 +49,10 @@ public:
     // Moves the clock forward by `ms`, stopping at each timer that comes due on
     // the way to deliver it (posted messages waiting at that moment go first).
     void advance(uint64_t ms);
+    // Moves the clock forward by `ms` without delivering anything, as time
+    // passes while the loop's thread is busy in a handler; what came due meanwhile
+    // is delivered by the next ProcessPending or advance.
+    void spend(uint64_t ms) { now_.fetch_add(ms, std::memory_order_acq_rel); }
 
 private:
     void attach(EventLoop* loop) override;

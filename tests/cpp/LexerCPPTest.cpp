@@ -299,6 +299,27 @@ TEST(KeywordTablesCPP, ClassifyAgreesWithTheTablesInBothModes) {
     }
 }
 
+TEST(LexerCPP, ContextWordsAreMarkedIdentifiers) {
+    // In both modes, and a macro of that name or a longer name is no context word.
+    for (bool managed : {false, true}) {
+        auto tokens = lexAll("constexpr noexcept static_assert final constexpr_x Final", managed);
+        std::vector<int> words;
+        LexerTokenStreamCPP stream(
+            makeLexer("constexpr noexcept static_assert final constexpr_x Final", managed));
+        for (stream.prime(); stream.current(); stream.advance())
+            if (stream.current()->kind == Identifier)
+                words.push_back(stream.current()->word);
+        EXPECT_EQ(words, (std::vector<int>{ContextWordCPP::Constexpr, ContextWordCPP::Noexcept,
+                                           ContextWordCPP::StaticAssert, ContextWordCPP::Final,
+                                           ContextWordCPP::None, ContextWordCPP::None}))
+            << managed;
+        ASSERT_EQ(tokens.size(), 6u);
+        EXPECT_EQ(tokens[0], (Tok{Identifier, "constexpr"}));
+    }
+    EXPECT_EQ(classifyWordCPP("thread_local", false).contextWord, ContextWordCPP::ThreadLocal);
+    EXPECT_EQ(classifyWordCPP("int", false).contextWord, ContextWordCPP::None);
+}
+
 TEST(TokenCPP, DebugTextNamesTheKind) {
     struct {
         int32_t kind;

@@ -55,9 +55,30 @@ const DirectiveCase kCases[] = {
     {"blanks between the hash and the word are dropped", "#  define X 1\ny", "#define X 1 y"},
     {"a spliced directive line is one line", "#define X a \\\n b\ny", "#define X a  b y"},
     {"directive at the end of the input", "#include <a.h>", "#include <a.h>"},
+    // A comment that starts on a directive line belongs to it: the directive
+    // ends at the first line end after the comment closes.
+    {"block comment from a directive line over later lines",
+     "#pragma A /* a comment\n   continues */\nint after_a;", "int after_a ;"},
+    {"block comment from a skipped directive line", "#if X\na\n#else /* x\n#endif */\nb\n#endif\nc",
+     "a c"},
+    {"a line comment on a directive line hides a block comment start",
+     "#define A 1 // see /* here\nint b;", "#define A 1 // see /* here int b ;"},
+    {"a comment start inside a literal is text", "#define S \"/*\" '/*'\nint b;",
+     "#define S \"/*\" '/*' int b ;"},
+    {"a hash alone on its line is a directive of its own", "#\n# define X 1\n#\ny",
+     "#define X 1 y"},
+    {"form feed and vertical tab are blanks", "\f#define A 1\n\v\fint\fb\v;\f\n",
+     "#define A 1 int b ;"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Directives, DirectiveCases, ::testing::ValuesIn(kCases));
+
+TEST(LexerDirectives, DefineTakesTheWholeCommentStartedOnItsLine) {
+    auto tokens = lexAll("#define A 1 /* a comment\n   continues */\nint after_a;");
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[0], (Tok{PreProcessor, "#define A 1 /* a comment\n   continues */", 1, 1}));
+    EXPECT_EQ(tokens[1], (Tok{Int, "int", 3, 1}));
+}
 
 TEST(LexerDirectives, PreProcessorTokenHasThePositionOfTheHash) {
     auto tokens = lexAll("int a;\n  #  include \"x.h\"\nb");

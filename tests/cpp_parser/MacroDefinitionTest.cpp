@@ -25,11 +25,19 @@ const DefineCase kDefines[] = {
     {"#define V(...) x __VA_ARGS__", "V", "", "x __VA_ARGS__"},
     {"#define E()", "E", "", ""},
     {"#define EMPTY", "EMPTY", "object", ""},
-    {"#define TEN(a) a##10", "TEN", "a", "%0##1 0"},
+    // "##" pastes its operands; a number is one token.
+    {"#define TEN(a) a##10", "TEN", "a", "%010"},
+    {"#define HANDLE(n) struct n##__ { int u; }", "HANDLE", "n", "struct %0__ { int u ; }"},
+    {"#define NUM(a) a + 0x1F", "NUM", "a", "%0 + 0x1F"},
     {"#define MSG(x) printf(\"%d\\n\", x)", "MSG", "x", "printf ( \"%%d\\n\" , %0 )"},
     {"#define UNCLOSED(a, b", "", "", ""},
     {"#define TRAIL(a) a #", "", "", ""},
     {"#define 1X", "", "", ""},
+    // Comments in a function-like body are blanks; an object-like body keeps
+    // them, on one line.
+    {"#define G(a) a /* note */ + 1 // end", "G", "a", "%0 + 1"},
+    {"#define /* c */ H2 2 /* two\nlines */", "H2", "object", "2 /* two lines */"},
+    {"#define\tTAB\v3", "TAB", "object", "3"},
 };
 
 std::string describe(const LocalSymbol_Macro& m) {

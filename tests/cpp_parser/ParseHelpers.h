@@ -10,6 +10,8 @@
 #include "symbols/model/LocalSymbols.h"
 #include "symbols/model/SymbolListing.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,3 +49,29 @@ inline std::unique_ptr<ParsedText> parseMacroFile(std::string_view text) {
                                    parsed->symbols, "MacroDB", true);
     return parsed;
 }
+
+// A row of a parser table test: the source, the exact symbol lines of the
+// qortool symbols listing with "|" standing for the tab
+// (index|line|kind|access|parent|scope|name|kind-specific fields...), and an
+// optional macro file.
+struct Case {
+    const char* name;
+    const char* source;
+    const char* expected;
+    const char* macros = "";
+};
+
+inline std::string tabs(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '|')
+            c = '\t';
+    return out;
+}
+
+inline std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+// Tables instantiate it with INSTANTIATE_TEST_SUITE_P(Group, ParserCPPCase, ...).
+class ParserCPPCase : public testing::TestWithParam<Case> {};

@@ -54,6 +54,16 @@ TEST(ParserCPPBase, LineFiguresCountLinesWithTokens) {
     EXPECT_EQ(parsed->figures.lastLine, 8);
 }
 
+TEST(ParserCPPBase, DirectiveLinesCountOnceWhereverTheyAreRead) {
+    // The look-ahead after "Generic" reads the #using line before the parser
+    // reaches the ";"; the enum body and the parameters hold directives too.
+    auto parsed = parseText("using namespace System::Collections::Generic;\n#using <System.dll>\n"
+                            "enum E { A,\n#define A A\n B };\nvoid f(int a,\n#include <x.h>\n"
+                            "  int b);\n");
+    EXPECT_EQ(parsed->figures.codeLineCount, 9);
+    EXPECT_EQ(parsed->figures.lastLine, 9);
+}
+
 TEST(ParserCPPBase, EmptyInputHasOneLine) {
     auto parsed = parseText("");
     EXPECT_EQ(parsed->symbols.size(), 0u);
@@ -84,15 +94,39 @@ TEST(ParserCPP, ThousandsOfClosingBracesRecordNothing) {
 
 TEST(ParserCPP, DeepNestingAndUnclosedScopes) {
     std::string text;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 99; ++i)
         text += "namespace N" + std::to_string(i) + " { struct S" + std::to_string(i) + " { ";
     text += "int deep;";
     auto parsed = parseText(text);
-    ASSERT_EQ(parsed->symbols.size(), 601u);
-    const LocalSymbol* deep = parsed->symbols.at(600);
+    ASSERT_EQ(parsed->symbols.size(), 199u);
+    const LocalSymbol* deep = parsed->symbols.at(198);
     EXPECT_EQ(deep->name(), "deep");
-    EXPECT_EQ(deep->parent, parsed->symbols.at(599));
-    EXPECT_EQ(deep->scopePartCount(), 601);
+    EXPECT_EQ(deep->parent, parsed->symbols.at(197));
+    EXPECT_EQ(deep->scopePartCount(), 199);
+}
+
+TEST(ParserCPP, ScopesPastTheNestingLimitAreBlocks) {
+    // 600 named scopes: the first 200 are read as such, the rest as blocks,
+    // so nothing deeper is recorded, named namespaces and classes included.
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "namespace N" + std::to_string(i) + " { struct S" + std::to_string(i) + " { ";
+    text += "int deep;";
+    for (int i = 0; i < 600; ++i)
+        text += i % 2 ? "} " : "}; ";
+    text += "int after;";
+    auto parsed = parseText(text);
+    ASSERT_EQ(parsed->symbols.size(), 202u);
+    EXPECT_EQ(parsed->symbols.at(200)->name(), "N100");
+    EXPECT_EQ(parsed->symbols.at(200)->scopePartCount(), 201);
+    EXPECT_EQ(parsed->symbols.at(201)->name(), "after");
+    EXPECT_EQ(parsed->symbols.at(201)->scopePartCount(), 1);
+}
+
+TEST(ParserCPP, NamedNamespaceInsideAnAnonymousOneIsNotRecorded) {
+    auto parsed = parseText("namespace { namespace detail { int x; } }\nint after;\n");
+    ASSERT_EQ(parsed->symbols.size(), 1u);
+    EXPECT_EQ(parsed->symbols.at(0)->name(), "after");
 }
 
 TEST(ParserCPP, HostileNestingStaysLinear) {

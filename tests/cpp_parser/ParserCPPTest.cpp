@@ -9,31 +9,10 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* expected;
-    const char* macros = "";
-};
-
-std::string tabs(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c == '|')
-            c = '\t';
-    return out;
-}
-
-class ParserCPPCase : public testing::TestWithParam<Case> {};
-
 TEST_P(ParserCPPCase, ListsTheExpectedSymbols) {
     const Case& c = GetParam();
     auto parsed = parseText(c.source, c.macros);
     EXPECT_EQ(parsed->lines(), tabs(c.expected)) << c.source;
-}
-
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
 }
 
 // Directive tokens in a project file.

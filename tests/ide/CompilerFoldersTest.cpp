@@ -2,40 +2,16 @@
 #include "ide/QorIde.h"
 
 #include "common/LogCapture.h"
+#include "common/ScopedEnv.h"
 #include "common/TempFolder.h"
 #include "core/RunProgram.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace {
-
-// Sets (or, with nullopt, removes) an environment variable while it lives.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 constexpr const char* kGccOutput =
     "Using built-in specs.\n"
@@ -83,7 +59,7 @@ TEST(CompilerFoldersTest, CompilerOfTheGivenFolderGivesTheIncludeFolders) {
         tc.write("bin/c++", std::string("#!/bin/sh\ncat >&2 <<'END'\n") + kGccOutput + "END\n");
     std::filesystem::permissions(compiler, std::filesystem::perms::owner_all);
     ScopedEnv folder("QOR_COMPILER_FOLDER", tc.path().string());
-    ScopedEnv includes("QOR_INCLUDE_FOLDERS", std::nullopt);
+    ScopedEnv includes("QOR_INCLUDE_FOLDERS", nullptr);
     CompilerFolders folders;
     EXPECT_TRUE(findCompilerFolders(folders));
     EXPECT_EQ(folders.compilerFolder, StringX(tc.path().string()));
@@ -93,8 +69,8 @@ TEST(CompilerFoldersTest, CompilerOfTheGivenFolderGivesTheIncludeFolders) {
 }
 
 TEST(CompilerFoldersTest, NoCompilerLeavesBothEmptyAndWarnsOnce) {
-    ScopedEnv compiler("QOR_COMPILER_FOLDER", std::nullopt);
-    ScopedEnv includes("QOR_INCLUDE_FOLDERS", std::nullopt);
+    ScopedEnv compiler("QOR_COMPILER_FOLDER", nullptr);
+    ScopedEnv includes("QOR_INCLUDE_FOLDERS", nullptr);
     ScopedEnv path("PATH", "/nonexistent");
     LogCapture log;
     QorIde ide;
@@ -111,7 +87,7 @@ TEST(CompilerFoldersTest, FailingCompilerIsNoCompiler) {
     std::string compiler = tc.write("bin/c++", "#!/bin/sh\necho 'c++: fatal error' >&2\nexit 1\n");
     std::filesystem::permissions(compiler, std::filesystem::perms::owner_all);
     ScopedEnv folder("QOR_COMPILER_FOLDER", tc.path().string());
-    ScopedEnv includes("QOR_INCLUDE_FOLDERS", std::nullopt);
+    ScopedEnv includes("QOR_INCLUDE_FOLDERS", nullptr);
     CompilerFolders folders;
     EXPECT_FALSE(findCompilerFolders(folders));
     EXPECT_EQ(folders.compilerFolder, StringX(tc.path().string())) << "given, so kept";
@@ -119,8 +95,8 @@ TEST(CompilerFoldersTest, FailingCompilerIsNoCompiler) {
 }
 
 TEST(CompilerFoldersTest, SystemCompilerIsAskedWhenNothingIsGiven) {
-    ScopedEnv compiler("QOR_COMPILER_FOLDER", std::nullopt);
-    ScopedEnv includes("QOR_INCLUDE_FOLDERS", std::nullopt);
+    ScopedEnv compiler("QOR_COMPILER_FOLDER", nullptr);
+    ScopedEnv includes("QOR_INCLUDE_FOLDERS", nullptr);
     if (findProgramOnPath("c++").empty())
         GTEST_SKIP() << "no c++ on PATH";
     QorIde ide;

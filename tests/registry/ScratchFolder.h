@@ -1,7 +1,9 @@
 // A fresh folder under the system's temporary folder, removed with everything
-// in it when the object goes away; and a guard that sets an environment
-// variable for one test and restores it afterwards.
+// in it when the object goes away (and ScopedEnv, which sets an environment
+// variable for one test).
 #pragma once
+
+#include "common/ScopedEnv.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,29 +28,4 @@ public:
 
 private:
     std::string path_;
-};
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ScopedEnv(const char* name, const std::string& value) : ScopedEnv(name, value.c_str()) {}
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
 };

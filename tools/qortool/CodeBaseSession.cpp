@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <string>
 
-int CodeBaseSession::parseArgs(std::span<char*> args, const CodeBase::ExtraOption& extra) {
+int CodeBaseSession::parseArgs(std::span<char*> args, const CodeBase::ExtraOption& extra,
+                               std::string_view noPath) {
     auto withMacros = [this, &extra](std::span<char*> a, size_t i) -> int {
         if (std::string_view(a[i]) != "--macros")
             return extra ? extra(a, i) : 0;
@@ -22,7 +23,7 @@ int CodeBaseSession::parseArgs(std::span<char*> args, const CodeBase::ExtraOptio
     if (!cb_.parseArgs(args, withMacros, error))
         return usageError(command_, error);
     if (cb_.paths.empty())
-        return usageError(command_, "PATH missing");
+        return usageError(command_, noPath);
     return 0;
 }
 
@@ -42,11 +43,9 @@ bool CodeBaseSession::load(bool progress) {
         return false;
     GlobalOptions defaults;
     defaults.SetDefaults();
-    std::vector<StringX> cpp = defaults.GetImplementationExtensions();
-    for (const StringX& e : defaults.GetHeaderExtensions())
-        cpp.push_back(e);
     std::string error;
-    if (!cb_.load(db_, cpp, defaults.GetCSharpExtensions(), progress, error)) {
+    if (!cb_.load(db_, defaults.GetCppExtensions(), defaults.GetCSharpExtensions(), progress,
+                  error)) {
         std::fprintf(stderr, "qortool: %s\n", error.c_str());
         return false;
     }

@@ -33,8 +33,9 @@ public:
 
     // Reads the arguments: --macros FILE and those of CodeBase::parseArgs
     // (`extra` for the command's own). 0, or 2 after a usage message (also
-    // when no PATH is given).
-    int parseArgs(std::span<char*> args, const CodeBase::ExtraOption& extra = {});
+    // when no PATH is given, with the message `noPath`).
+    int parseArgs(std::span<char*> args, const CodeBase::ExtraOption& extra = {},
+                  std::string_view noPath = "PATH missing");
     // Reads the macros, then adds, parses and indexes the files. False after
     // a message on stderr. A progress bar runs when `progress` is set and
     // stderr is a terminal.

@@ -29,6 +29,7 @@ ParserCPP::ParserCPP(std::unique_ptr<LexerTokenStreamCPP> tokens, LocalSymbolCon
                      std::string_view fileName, bool macroMode)
     : ParserCPPBase(*tokens, tokens->lexer().managed()), ownedTokens(std::move(tokens)),
       container(out), macroMode(macroMode), anonymousBase(makeAnonymousBase(fileName)) {
+    ownedTokens->setDirectiveSink(this);
     ownedTokens->prime();
 }
 
@@ -41,6 +42,8 @@ bool ParserCPP::parse() {
     } catch (const ParserException&) {
     }
     clearBookmark();
+    countPendingLines(INT32_MAX);
+    flushDirectives(UINT32_MAX);
     runPassAfterParsing();
     return true;
 }
@@ -63,51 +66,20 @@ void ParserCPP::runStatementLoop() {
 bool ParserCPP::statementStep(size_t entryDepth) {
     const TokenCPP& t = current();
     switch (t.kind) {
-    case K::PreProcessor:
-        handleDirectiveToken();
-        return true;
     case K::EndOfFile:
         return false;
     case K::Case:
-        next();
-        skipUntil(K::Colon);
-        return true;
     case K::Goto:
     case K::Return:
-        next();
-        skipUntil(K::Semicolon);
-        return true;
     case K::Default:
-        next();
-        if (current().kind == K::Colon)
-            next();
-        return true;
-    case K::Extern:
-        next();
-        if (current().kind == K::String)
-            next();
-        if (current().kind == K::LeftBrace) {
-            pushScope(current().line, current().column, StringX(), nullptr, false, 0);
-            next();
-        }
-        return true;
     case K::For:
-        next();
-        if (current().kind == K::LeftParen) {
-            next();
-            skipUntil(K::Semicolon);
-            skipUntil(K::Semicolon);
-            skipUntil(K::RightParen);
-        }
-        return true;
     case K::If:
     case K::Switch:
     case K::While:
-        next();
-        if (current().kind == K::LeftParen) {
-            next();
-            skipUntil(K::RightParen);
-        }
+        skipStatementHead(t.kind);
+        return true;
+    case K::Extern:
+        readLinkage();
         return true;
     case K::Namespace:
         parseNamespace();
@@ -126,7 +98,7 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         parseUsing();
         return true;
     case K::LeftBrace:
-        pushScope(t.line, t.column, StringX(), nullptr, true, 0);
+        pushScope(t.line, t.column, StringX(), nullptr, true, SymbolAccess::Public);
         next();
         return true;
     case K::Asm:
@@ -152,26 +124,20 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         break;
     case K::Public:
     case K::Protected:
-    case K::Private: {
-        const int access = accessOf(t.kind);
-        const int32_t second = peek(1).kind;
-        if (second == K::Colon) {
-            if (!scopes.empty())
-                scopes.back().access = access;
-            next();
-            next();
+    case K::Private:
+        if (readAccessLabel())
             return true;
-        }
-        if (acceptsAccess && isAccessWord(second) && peek(2).kind == K::Colon) {
-            if (!scopes.empty())
-                scopes.back().access = access;
+        break;
+    case K::Identifier:
+        if (t.word == ContextWordCPP::StaticAssert) {
             next();
-            next();
-            next();
+            if (current().kind == K::LeftParen)
+                skipParenGroup();
+            if (current().kind == K::Semicolon)
+                next();
             return true;
         }
         break;
-    }
     case K::LeftBracket:
         if (acceptsAccess) {
             skipAttributeBlocks();
@@ -182,6 +148,71 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         break;
     }
     parseDeclarationStatement(nullptr, nullptr);
+    return true;
+}
+
+// At a statement keyword of a body: the keyword and its head ("case x:",
+// "return ...;", "for (...)", "if (...)"), not the statement it controls.
+void ParserCPP::skipStatementHead(int32_t kind) {
+    next();
+    switch (kind) {
+    case K::Case:
+        skipUntil(K::Colon);
+        break;
+    case K::Goto:
+    case K::Return:
+        skipUntil(K::Semicolon);
+        break;
+    case K::Default:
+        if (current().kind == K::Colon)
+            next();
+        break;
+    case K::For:
+        if (current().kind == K::LeftParen) {
+            next();
+            skipUntil(K::Semicolon);
+            skipUntil(K::Semicolon);
+            skipUntil(K::RightParen);
+        }
+        break;
+    default: // "if", "switch", "while"
+        if (current().kind == K::LeftParen) {
+            next();
+            skipUntil(K::RightParen);
+        }
+        break;
+    }
+}
+
+// At "extern": the word, a linkage name, and the block of an 'extern "C" {'.
+void ParserCPP::readLinkage() {
+    next();
+    if (current().kind == K::String)
+        next();
+    if (current().kind == K::LeftBrace) {
+        pushScope(current().line, current().column, StringX(), nullptr, false,
+                  SymbolAccess::Public);
+        next();
+    }
+}
+
+// At "public", "protected" or "private": an access label ("public:", or the
+// managed two-word "public protected:") sets the innermost scope's access.
+// False, nothing consumed, when the word starts a declaration instead.
+bool ParserCPP::readAccessLabel() {
+    const int access = accessOf(current().kind);
+    const int32_t second = peek(1).kind;
+    int words = 0;
+    if (second == K::Colon)
+        words = 1;
+    else if (acceptsAccess && isAccessWord(second) && peek(2).kind == K::Colon)
+        words = 2;
+    if (words == 0)
+        return false;
+    if (!scopes.empty())
+        scopes.back().access = access;
+    for (int i = 0; i <= words; ++i)
+        next();
     return true;
 }
 
@@ -201,9 +232,10 @@ void ParserCPP::skipAttributeBlocks() {
 
 void ParserCPP::pushScope(int32_t line, int32_t column, StringX names, LocalSymbol* symbol,
                           bool isBlock, int access) {
-    if (!isBlock && names.size() > kMaxScopeText) {
-        // Scope texts this long only come from hostile nesting; reading the
-        // rest as a block keeps the output linear in the input.
+    if (!isBlock && (names.size() > kMaxScopeText || scopes.size() >= kMaxScopeDepth)) {
+        // Scope texts this long and nesting this deep only come from hostile
+        // input; reading the rest as a block (nothing inside is recorded)
+        // keeps memory and output proportional to the input.
         names.clear();
         symbol = nullptr;
         isBlock = true;
@@ -230,12 +262,28 @@ void ParserCPP::popScope() {
     scopes.pop_back();
 }
 
+LocalSymbol* ParserCPP::record(std::unique_ptr<LocalSymbol> symbol) {
+    if (firstPending < pendingDirectives.size())
+        flushDirectives(symbol->line);
+    return container.add(std::move(symbol));
+}
+
+void ParserCPP::flushDirectives(uint32_t throughLine) {
+    while (firstPending < pendingDirectives.size() &&
+           pendingDirectives[firstPending]->line <= throughLine)
+        container.add(std::move(pendingDirectives[firstPending++]));
+    if (firstPending == pendingDirectives.size()) {
+        pendingDirectives.clear();
+        firstPending = 0;
+    }
+}
+
 LocalSymbol* ParserCPP::innermostSymbol() const {
     return scopes.empty() ? nullptr : scopes.back().symbol;
 }
 
 int ParserCPP::innermostAccess() const {
-    return scopes.empty() ? 0 : scopes.back().access;
+    return scopes.empty() ? SymbolAccess::Public : scopes.back().access;
 }
 
 const StringX& ParserCPP::innermostNames() const {

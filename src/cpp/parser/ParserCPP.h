@@ -19,6 +19,7 @@
 
 #include "core/StringX.h"
 #include "cpp/parser/ParserCPPBase.h"
+#include "symbols/model/LocalSymbol.h"
 
 #include <bitset>
 #include <cstdint>
@@ -34,11 +35,11 @@ class LocalSymbol_ClassBase;
 struct OpenScopeCPP {
     int32_t line = 0; // of the token that opened it
     int32_t column = 0;
-    StringX names;                 // this scope's parts joined by 0x86, outermost first;
-                                   // empty for blocks and linkage blocks
-    bool isBlock = false;          // a function body or a statement block
-    int access = 0;                // what members declared in it receive
-    LocalSymbol* symbol = nullptr; // the class, namespace or function that opened it
+    StringX names;                     // this scope's parts joined by 0x86, outermost first;
+                                       // empty for blocks and linkage blocks
+    bool isBlock = false;              // a function body or a statement block
+    int access = SymbolAccess::Public; // what members declared in it receive
+    LocalSymbol* symbol = nullptr;     // the class, namespace or function that opened it
 };
 
 // The storage, access and managed words of one declaration, by token code
@@ -65,9 +66,25 @@ struct DeclarationCPP {
     StringX templateText;      // "< class T , int N >" from a template prefix
     StringX templateNames;     // "T,N"
     bool bodyLeftOpen = false; // a class body was left to the enclosing statement loop
+    bool isTypedef = false;    // after "typedef"
+    bool constantExpression =
+        false; // "constexpr" or "constinit": an initialised variable is a constant
 };
 
-class ParserCPP : public ParserCPPBase {
+// What one declarator declares.
+enum class DeclaratorModeCPP { Variable, Typedef, Function, Delegate, Event, Property };
+
+// The declared name of one declarator and what was read around it.
+struct DeclaredNameCPP {
+    StringX name;
+    StringX scope; // written, then qualified with the enclosing scopes
+    int32_t line = 0;
+    int32_t column = 0;
+    int parenDepth = 0;     // brackets opened before the name, "(*pfn"
+    bool parenName = false; // the name stands alone in brackets: "(pfn)("
+};
+
+class ParserCPP : public ParserCPPBase, private DirectiveSinkCPP {
 public:
     // Takes ownership of `tokens`; borrows `out`, which receives the symbols.
     // `fileName` names the anonymous types; `macroMode` records #define lines
@@ -98,12 +115,15 @@ public:
     bool qualify(StringX& scopeText) const;
     int32_t getBlockDepth() const { return blockDepth; }
     size_t getScopeCount() const { return scopes.size(); }
-    LocalSymbolContainer& output() { return container; }
+    // Adds a symbol to the output, after the directives read before its line.
+    LocalSymbol* record(std::unique_ptr<LocalSymbol> symbol);
     bool acceptsAccessWords() const { return acceptsAccess; }
     void skipAttributeBlocks();
 
     // ParserCPPDirective.cpp
-    void handleDirectiveToken();
+    // Records the symbol of a directive token wherever it stands; the token
+    // stream hands each one over once and keeps it from the parser's reading.
+    void takeDirective(const TokenCPP& token) override;
 
     // ParserCPPNamespace.cpp
     void parseNamespace();
@@ -114,9 +134,24 @@ public:
     // ParserCPPTemplate.cpp
     void parseTemplatePrefix(bool generic);
     void readTemplateText(StringX& text, StringX& names);
+    void skipRequiresClause();
 
     // ParserCPPClass.cpp
+    struct ClassHeadCPP {
+        int kind = 0; // LocalSymbolKind of the key
+        int32_t line = 0;
+        StringX writtenScope;
+        StringX name;
+        StringX templateText;
+        StringX templateNames;
+    };
     void parseClassLike(DeclarationCPP& decl);
+    bool readClassHead(DeclarationCPP& decl, ClassHeadCPP& head);
+    void readManagedClassWords(DeclarationCPP& decl);
+    void skipClassAttributes();
+    bool isDecorationArgumentsAhead();
+    bool isClassHeadAhead();
+    void parseClassDefinition(DeclarationCPP& decl, const ClassHeadCPP& head);
     void readBaseList(LocalSymbol_ClassBase& symbol);
     bool skipTemplateArguments();
 
@@ -126,30 +161,72 @@ public:
 
     // ParserCPPDeclaration.cpp
     void parseDeclarationStatement(const StringX* templateText, const StringX* templateNames);
+    void skipStatement();
+    enum class InvocationRole { None, Type, Decoration };
+    InvocationRole roleOfInvocation(int& end);
+    bool startsOnlyADeclaration(int offset);
+    int measureMacroStatement();
+    int macroStatementEnd(int offset, int chained);
     bool parseDeclSpecifiers(DeclarationCPP& decl);
+    enum class TypeTextEnd { Alias, TrailingReturn };
+    void readTypeText(StringX& type, TypeTextEnd end);
+    bool readContextSpecifier(DeclarationCPP& decl, bool& seenType);
+    void appendDecltype(StringX& type);
     bool parseTypeName(DeclarationCPP& decl);
-    bool parseDeclarator(DeclarationCPP& decl, int mode);
+    // The type name ahead: `end` is the offset of the token after it (and
+    // its decorations), `decorations` how many words before the name are
+    // decorations.
+    struct TypeNameShape {
+        int end = 0;
+        int decorations = 0;
+    };
+    enum class AfterTypeName {
+        Declarator, // a declarator follows: the type name is consumed
+        NameOnly,   // a constructor, a macro invocation or a qualified name: left to the declarator
+        Expression, // not a declaration
+    };
+    TypeNameShape measureTypeName();
+    int measureQualifiedTypeName(int from);
+    bool measureTemplateArgumentsAhead(int& n);
+    AfterTypeName whatFollowsTypeName(int offset);
+    bool isPointerDeclaratorAhead(int at);
+    void appendTypeName(DeclarationCPP& decl, const TypeNameShape& shape);
+    // Reads one declarator of a declaration; `mode` is Variable or Typedef
+    // (from "typedef"), the declarator may turn it into another. True when it
+    // declared something and the declaration may go on after a ",".
+    bool parseDeclarator(DeclarationCPP& decl, DeclaratorModeCPP mode);
 
     // ParserCPPAfterParse.cpp
     void runPassAfterParsing();
 
 private:
     bool statementStep(size_t entryDepth);
+    void skipStatementHead(int32_t kind);
+    void readLinkage();
+    bool readAccessLabel();
     void makeAnonymousName(int kind, StringX& name);
     void recordMacroDefinition(std::string_view text, int32_t line);
+    void flushDirectives(uint32_t throughLine);
 
     friend class ParserCPPDeclarator;
 
     // Class bodies nest by recursion; past this depth a body is read by the
     // enclosing loop instead, so hostile input cannot exhaust the stack.
     static constexpr int kMaxNestedBodies = 200;
-    // Named scopes whose names pass this length are read as blocks.
+    // Named scopes whose names pass this length, or opened inside this many
+    // open scopes, are read as blocks.
     static constexpr size_t kMaxScopeText = 4096;
+    static constexpr size_t kMaxScopeDepth = 200;
 
     std::unique_ptr<LexerTokenStreamCPP> ownedTokens;
     std::vector<OpenScopeCPP> scopes; // innermost last
     int32_t blockDepth = 0;           // scopes on the stack that are blocks
     LocalSymbolContainer& container;
+    // Symbols of directives read ahead of the parser, in file order; they
+    // join the output before the first symbol of a later line (or at the end),
+    // so the output stays in file order wherever a directive stands.
+    std::vector<std::unique_ptr<LocalSymbol>> pendingDirectives;
+    size_t firstPending = 0;
     bool macroMode;
     bool acceptsAccess = true;
     StringX anonymousBase; // the file name with every non-identifier byte as "_"

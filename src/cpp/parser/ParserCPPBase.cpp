@@ -6,6 +6,15 @@
 ParserCPPBase::ParserCPPBase(LexerTokenStreamCPP& tokens, bool managed)
     : tokens(tokens), managed(managed) {}
 
+void ParserCPPBase::countPendingLines(int32_t line) {
+    while (firstPendingLine < pendingLines.size() && pendingLines[firstPendingLine] <= line)
+        countLine(pendingLines[firstPendingLine++]);
+    if (firstPendingLine == pendingLines.size()) {
+        pendingLines.clear();
+        firstPendingLine = 0;
+    }
+}
+
 void ParserCPPBase::raiseRepeatedToken() {
     throw RepeatedTokenParserException();
 }
@@ -39,6 +48,31 @@ bool ParserCPPBase::skipUntil(int32_t kind) {
     } catch (const StreamOverrunException&) {
         return false;
     }
+}
+
+void ParserCPPBase::skipBraceGroup() {
+    int depth = 0;
+    do {
+        const int32_t kind = current().kind;
+        if (kind == TokenKindCPP::LeftBrace)
+            ++depth;
+        else if (kind == TokenKindCPP::RightBrace)
+            --depth;
+        next();
+    } while (depth > 0);
+}
+
+void ParserCPPBase::skipBalanced() {
+    namespace K = TokenKindCPP;
+    int depth = 0;
+    do {
+        const int32_t kind = current().kind;
+        if (kind == K::LeftParen || kind == K::LeftBracket || kind == K::LeftBrace)
+            ++depth;
+        else if (kind == K::RightParen || kind == K::RightBracket || kind == K::RightBrace)
+            --depth;
+        next();
+    } while (depth > 0);
 }
 
 void ParserCPPBase::setBookmark() {

@@ -27,89 +27,172 @@ int classKindOf(int32_t key) {
 } // namespace
 
 void ParserCPP::parseClassLike(DeclarationCPP& decl) {
-    const int kind = classKindOf(current().kind);
+    ClassHeadCPP head;
+    head.kind = classKindOf(current().kind);
     next();
-    if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket)
-        skipAttributeBlocks(); // struct [[nodiscard]] S
-    const int32_t line = current().line;
-    StringX writtenScope;
-    StringX name;
-    StringX templateText = decl.templateText;
-    StringX templateNames = decl.templateNames;
-    bool definition = false;
+    skipClassAttributes();
+    head.line = current().line;
+    head.templateText = decl.templateText;
+    head.templateNames = decl.templateNames;
+    if (readClassHead(decl, head))
+        parseClassDefinition(decl, head);
+    appendTypeReference(decl.typeText, head.writtenScope.view(), head.name.view());
+}
+
+// After the key: the name (anonymous when none is written), a template
+// argument list, the managed "abstract"/"sealed" and C++11 "final". Words
+// before the name are decorations (export macros). True when a definition
+// follows (the current token is "{" or ":").
+bool ParserCPP::readClassHead(DeclarationCPP& decl, ClassHeadCPP& head) {
     for (;;) {
-        readQualifiedName(writtenScope, name);
-        if (name.empty())
-            makeAnonymousName(kind, name);
+        skipClassAttributes();
+        readQualifiedName(head.writtenScope, head.name);
+        if (head.name.empty())
+            makeAnonymousName(head.kind, head.name);
         if (current().kind == K::Less)
-            readTemplateText(templateText, templateNames);
-        if (managed) {
-            bool sawAbstract = false;
-            bool sawSealed = false;
-            for (;;) {
-                if (isWord(current(), "abstract")) {
-                    if (!sawAbstract)
-                        decl.specifiers.add(K::Abstract);
-                    sawAbstract = true;
-                } else if (isWord(current(), "sealed")) {
-                    if (!sawSealed)
-                        decl.specifiers.add(K::Sealed);
-                    sawSealed = true;
-                } else {
-                    break;
-                }
-                next();
-            }
+            readTemplateText(head.templateText, head.templateNames);
+        if (managed)
+            readManagedClassWords(decl);
+        if (current().kind == K::LeftParen && isDecorationArgumentsAhead()) {
+            // "struct JUCE_CF_BRIDGED_TYPE(NSString) __CFString": an
+            // invocation before the name.
+            skipParenGroup();
+            continue;
         }
         // C++11 "final" after the name is a specifier, not a new name.
-        if (isWord(current(), "final") &&
+        if (isContextWord(current(), ContextWordCPP::Final) &&
             (peek(1).kind == K::LeftBrace || peek(1).kind == K::Colon))
             next();
         const int32_t at = current().kind;
-        if (at == K::Identifier || at == K::ColonColon)
-            continue; // what was read was a decoration, such as an export macro
-        definition = at == K::LeftBrace || at == K::Colon;
-        break;
+        // What was read was a decoration, such as an export macro, when the
+        // class head goes on; an ALL-CAPS word is taken for one too before
+        // the name of a forward declaration ("class JUCE_API Foo;"), unless
+        // the declaration is a typedef ("typedef struct _IO_FILE FILE;").
+        if ((at == K::Identifier || at == K::ColonColon) &&
+            (isClassHeadAhead() || (!decl.isTypedef && isAllCaps(head.name.view()))))
+            continue;
+        return at == K::LeftBrace || at == K::Colon;
     }
-    if (definition) {
-        int access = innermostAccess();
-        if (decl.specifiers.has(K::Public))
-            access = 0;
-        else if (decl.specifiers.has(K::Protected))
-            access = 1;
-        else if (decl.specifiers.has(K::Private))
-            access = 2;
-        StringX scope = writtenScope;
-        qualify(scope);
-        auto symbol = std::make_unique<LocalSymbol_ClassBase>(
-            kind, scope.view(), name.view(), innermostSymbol(), static_cast<uint32_t>(line), access,
-            templateText.view(), templateNames.view());
-        if (current().kind == K::Colon && kind != LocalSymbolKind::Union)
-            readBaseList(*symbol);
-        LocalSymbol* added = nullptr;
-        if (blockDepth == 0)
-            added = container.add(std::move(symbol));
-        if (current().kind == K::LeftBrace) {
-            StringX names = scope;
-            appendScopePart(names, name.view());
-            pushScope(current().line, current().column, std::move(names), added, false,
-                      kind == LocalSymbolKind::Class ? 2 : 0);
-            next();
-            if (nestedBodies >= kMaxNestedBodies) {
-                decl.bodyLeftOpen = true;
-                return;
-            }
-            ++nestedBodies;
-            try {
-                runStatementLoop();
-            } catch (...) {
-                --nestedBodies;
-                throw;
-            }
-            --nestedBodies;
+}
+
+// Whether the names ahead still belong to a class head, a definition's "{"
+// or base list following them: "class AFX_EXT_CLASS CFoo : public CBar"
+// (the word read was a decoration), not "typedef struct X X;" or "struct
+// stat st;" (the word read was the name, a declarator follows).
+bool ParserCPP::isClassHeadAhead() {
+    constexpr int kMaxHeadTokens = 1000;
+    for (int n = 0; n < kMaxHeadTokens;) {
+        const int32_t kind = kindAt(n);
+        if (kind == K::Identifier || kind == K::ColonColon) {
+            ++n;
+        } else if (kind == K::Less) {
+            if (!measureTemplateArgumentsAhead(n))
+                return false;
+        } else if (kind == K::LeftParen || kind == K::LeftBracket) {
+            const int32_t close = kind == K::LeftParen ? K::RightParen : K::RightBracket;
+            int depth = 0;
+            do {
+                const int32_t k = kindAt(n);
+                if (k == K::EndOfFile || k == K::Semicolon || k == K::LeftBrace ||
+                    k == K::RightBrace)
+                    return false;
+                if (k == kind)
+                    ++depth;
+                else if (k == close)
+                    --depth;
+                ++n;
+            } while (depth > 0);
+        } else {
+            return kind == K::LeftBrace || kind == K::Colon;
         }
     }
-    appendTypeReference(decl.typeText, writtenScope.view(), name.view());
+    return false;
+}
+
+// At "(" after a word of a class head: true when a name, "{" or ":" follows
+// the bracketed arguments, which then belong to a decorating macro.
+bool ParserCPP::isDecorationArgumentsAhead() {
+    constexpr int kMaxArgumentTokens = 1000;
+    int depth = 0;
+    int end = 0;
+    do {
+        const int32_t kind = kindAt(end);
+        if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
+            kind == K::RightBrace || end > kMaxArgumentTokens)
+            return false;
+        if (kind == K::LeftParen)
+            ++depth;
+        else if (kind == K::RightParen)
+            --depth;
+        ++end;
+    } while (depth > 0);
+    const int32_t after = kindAt(end);
+    return after == K::Identifier || after == K::LeftBrace || after == K::Colon;
+}
+
+// "[[...]]" and "alignas(...)" after a class key: "struct [[nodiscard]] S",
+// "struct alignas(16) V".
+void ParserCPP::skipClassAttributes() {
+    for (;;) {
+        if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket) {
+            skipAttributeBlocks();
+        } else if (isContextWord(current(), ContextWordCPP::Alignas) &&
+                   peek(1).kind == K::LeftParen) {
+            next();
+            skipParenGroup();
+        } else {
+            return;
+        }
+    }
+}
+
+// Every following "abstract" and "sealed", in any order, each added once.
+void ParserCPP::readManagedClassWords(DeclarationCPP& decl) {
+    for (;;) {
+        if (isWord(current(), "abstract"))
+            decl.specifiers.add(K::Abstract);
+        else if (isWord(current(), "sealed"))
+            decl.specifiers.add(K::Sealed);
+        else
+            return;
+        next();
+    }
+}
+
+// At "{" or ":": records the class (outside blocks), reads its base list and
+// its body.
+void ParserCPP::parseClassDefinition(DeclarationCPP& decl, const ClassHeadCPP& head) {
+    const int access = accessOr(decl.specifiers, innermostAccess());
+    StringX scope = head.writtenScope;
+    qualify(scope);
+    auto symbol = std::make_unique<LocalSymbol_ClassBase>(
+        head.kind, scope.view(), head.name.view(), innermostSymbol(),
+        static_cast<uint32_t>(head.line), access, head.templateText.view(),
+        head.templateNames.view());
+    if (current().kind == K::Colon && head.kind != LocalSymbolKind::Union)
+        readBaseList(*symbol);
+    LocalSymbol* added = nullptr;
+    if (blockDepth == 0)
+        added = record(std::move(symbol));
+    if (current().kind != K::LeftBrace)
+        return;
+    StringX names = scope;
+    appendScopePart(names, head.name.view());
+    pushScope(current().line, current().column, std::move(names), added, false,
+              head.kind == LocalSymbolKind::Class ? SymbolAccess::Private : SymbolAccess::Public);
+    next();
+    if (nestedBodies >= kMaxNestedBodies) {
+        decl.bodyLeftOpen = true;
+        return;
+    }
+    ++nestedBodies;
+    try {
+        runStatementLoop();
+    } catch (...) {
+        --nestedBodies;
+        throw;
+    }
+    --nestedBodies;
 }
 
 // From ":" to the "{" (or "}" or ";") that ends the base list, which is left

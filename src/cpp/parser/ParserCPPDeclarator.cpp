@@ -4,6 +4,8 @@
 
 #include "cpp/parser/ParserCPPInternal.h"
 
+#include <type_traits>
+
 using namespace parsercpp;
 
 namespace {
@@ -117,10 +119,22 @@ bool readOperatorName(ParserCPP& parser, DeclarationCPP& decl, StringX& name) {
         name = "operator []";
         parser.next();
         parser.next();
+    } else if (kind == K::LessEqual && parser.peek(1).kind == K::Greater) {
+        name = "operator <=>";
+        parser.next();
+        parser.next();
     } else if (isOperatorOrSeparator(kind) && !(kind >= K::LeftParen && kind <= K::Semicolon)) {
         name = "operator ";
         name += t.text;
         parser.next();
+    } else if (kind == K::String && t.text.view() == "\"") {
+        // A literal operator, "operator""_u8": the empty literal and the suffix.
+        name = "operator \"\"";
+        parser.next();
+        if (parser.current().kind == K::Identifier) {
+            name += parser.current().text;
+            parser.next();
+        }
     } else {
         name = "operator";
         StringX conversion;
@@ -134,7 +148,7 @@ bool readOperatorName(ParserCPP& parser, DeclarationCPP& decl, StringX& name) {
             conversion += c.text;
             parser.next();
         }
-        if (displayedType(decl.typeText.view()).empty())
+        if (displaysEmpty(decl.typeText.view()))
             decl.typeText = std::move(conversion);
     }
     if (parser.current().kind == K::Less && !parser.skipTemplateArguments()) {
@@ -149,8 +163,11 @@ bool readOperatorName(ParserCPP& parser, DeclarationCPP& decl, StringX& name) {
 }
 
 // Reads the declared name at the current token into `name` and `scope`.
-NameResult readName(ParserCPP& parser, DeclarationCPP& decl, StringX& name, StringX& scope,
-                    int32_t& line, int32_t& column) {
+NameResult readName(ParserCPP& parser, DeclarationCPP& decl, DeclaredNameCPP& declared) {
+    StringX& name = declared.name;
+    StringX& scope = declared.scope;
+    int32_t& line = declared.line;
+    int32_t& column = declared.column;
     if (parser.current().kind == K::ColonColon) {
         scope += kScopeSeparator;
         parser.next();
@@ -202,25 +219,30 @@ NameResult readName(ParserCPP& parser, DeclarationCPP& decl, StringX& name, Stri
     return NameResult::Continue;
 }
 
-} // namespace
-
-bool ParserCPP::parseDeclarator(DeclarationCPP& decl, int mode) {
-    int parenDepth = 0;
-    bool parenName = false;
-    StringX name;
-    StringX scope;
-    int32_t line = 0;
-    int32_t column = 0;
-    for (bool named = false; !named;) {
-        const TokenCPP& t = current();
+// Reads the declarator up to and including its name: pointer marks and
+// qualifiers join the type text, an opening bracket before the name (a
+// function pointer "(*pfn)") is counted in `name.parenDepth`. False when the
+// tokens declare nothing.
+bool readDeclaredName(ParserCPP& parser, DeclarationCPP& decl, DeclaredNameCPP& declared) {
+    for (;;) {
+        const TokenCPP& t = parser.current();
         NameResult result = NameResult::Continue;
         switch (t.kind) {
         case K::Identifier: {
-            for (int32_t after = peek(1).kind; after == K::Identifier || after == K::Operator ||
-                                               after == K::Not || after == K::Tilde;
-                 after = peek(1).kind)
-                next();
-            result = readName(*this, decl, name, scope, line, column);
+            // A word before a pointer mark decorates it, the calling
+            // convention of "void (KHRONOS_APIENTRY* glHint)(GLenum)".
+            const int32_t next = parser.peek(1).kind;
+            if (next == K::Star || next == K::Amp || next == K::AndAnd || next == K::Caret) {
+                parser.next();
+                continue;
+            }
+            // Of several words, the last is the name; the others decorate.
+            for (int32_t after = parser.peek(1).kind;
+                 after == K::Identifier || after == K::Operator || after == K::Not ||
+                 after == K::Tilde;
+                 after = parser.peek(1).kind)
+                parser.next();
+            result = readName(parser, decl, declared);
             break;
         }
         case K::Class:
@@ -238,116 +260,134 @@ bool ParserCPP::parseDeclarator(DeclarationCPP& decl, int mode) {
         case K::Amp:
         case K::Caret:
         case K::Percent:
+        case K::AndAnd:
             appendWithBlank(decl.typeText, t);
-            next();
+            parser.next();
             continue;
         case K::Default:
-            if (managed) {
-                name = "Item"; // the default indexed property
-                line = t.line;
-                column = t.column;
-                next();
-                result = NameResult::Done;
-            } else {
-                next();
+            if (!parser.isManaged()) {
+                parser.next();
                 continue;
             }
+            declared.name = "Item"; // the default indexed property
+            declared.line = t.line;
+            declared.column = t.column;
+            parser.next();
+            result = NameResult::Done;
             break;
         case K::Operator:
         case K::Not:
         case K::Tilde:
         case K::ColonColon:
-            result = readName(*this, decl, name, scope, line, column);
+            result = readName(parser, decl, declared);
             break;
         case K::LeftParen:
-            if (peek(1).kind == K::Identifier && peek(2).kind == K::RightParen &&
-                peek(3).kind == K::LeftParen)
-                parenName = true;
-            if (!(parenName && parenDepth == 0))
+            if (parser.peek(1).kind == K::Identifier && parser.peek(2).kind == K::RightParen &&
+                parser.peek(3).kind == K::LeftParen)
+                declared.parenName = true;
+            if (!(declared.parenName && declared.parenDepth == 0))
                 appendWithBlank(decl.typeText, t);
-            ++parenDepth;
-            next();
+            ++declared.parenDepth;
+            parser.next();
             continue;
         case K::RightParen:
             appendWithBlank(decl.typeText, t);
-            next();
+            parser.next();
             return false;
         default:
             appendWithBlank(decl.typeText, t);
-            next();
+            parser.next();
             continue;
         }
         if (result == NameResult::Failed)
             return false;
-        named = result == NameResult::Done;
+        if (result == NameResult::Done)
+            break;
     }
+    if (declared.parenName && parser.current().kind == K::RightParen) {
+        parser.next();
+        --declared.parenDepth;
+    }
+    return true;
+}
 
-    if (parenName && current().kind == K::RightParen) {
-        next();
-        --parenDepth;
-    }
+// What a declarator whose name has just been read declares: a bracket after
+// the name makes a function unless it holds constructor arguments; the
+// specifiers turn a function into a delegate and a variable into an event or
+// property. Qualifies the scope unless it names a friend function.
+DeclaratorModeCPP chooseMode(ParserCPP& parser, const DeclarationCPP& decl,
+                             DeclaredNameCPP& declared, DeclaratorModeCPP mode) {
     bool friendFunction = false;
-    if (current().kind == K::LeftParen && mode != 1) {
-        if (!displayedType(decl.typeText.view()).empty() && looksLikeInitializer(*this)) {
-            mode = 0;
+    if (parser.current().kind == K::LeftParen && mode != DeclaratorModeCPP::Typedef) {
+        if (!displaysEmpty(decl.typeText.view()) && looksLikeInitializer(parser)) {
+            mode = DeclaratorModeCPP::Variable;
         } else {
-            mode = 2;
+            mode = DeclaratorModeCPP::Function;
             friendFunction = decl.specifiers.has(K::Friend);
         }
     }
     if (!friendFunction)
-        qualify(scope);
-    if (mode == 2 &&
-        (decl.specifiers.has(K::Delegate__) || (managed && decl.specifiers.has(K::DelegateWord))))
-        mode = 3;
-    else if (mode == 0 &&
-             (decl.specifiers.has(K::Event__) || (managed && decl.specifiers.has(K::EventWord))))
-        mode = 4;
-    else if (mode == 0 && (decl.specifiers.has(K::Property__) ||
-                           (managed && decl.specifiers.has(K::PropertyWord))))
-        mode = 5;
+        parser.qualify(declared.scope);
+    const SpecifierSetCPP& s = decl.specifiers;
+    const bool managed = parser.isManaged();
+    if (mode == DeclaratorModeCPP::Function &&
+        (s.has(K::Delegate__) || (managed && s.has(K::DelegateWord))))
+        return DeclaratorModeCPP::Delegate;
+    if (mode == DeclaratorModeCPP::Variable &&
+        (s.has(K::Event__) || (managed && s.has(K::EventWord))))
+        return DeclaratorModeCPP::Event;
+    if (mode == DeclaratorModeCPP::Variable &&
+        (s.has(K::Property__) || (managed && s.has(K::PropertyWord))))
+        return DeclaratorModeCPP::Property;
+    return mode;
+}
 
+// Runs a declarator of class D and, when it declares something outside any
+// block, emits its symbol.
+template <class D>
+bool runDeclarator(ParserCPP& parser, DeclarationCPP& decl, DeclaredNameCPP& declared) {
+    D declarator(parser, decl, std::move(declared.name), std::move(declared.scope), declared.line,
+                 declared.column);
+    const bool ok = declarator.run(declared.parenDepth);
+    if (ok && parser.getBlockDepth() == 0) {
+        declarator.emit();
+        return true;
+    }
+    if constexpr (std::is_same_v<D, ParserCPPDeclaratorFunction>) {
+        if (ok && declarator.hasBody())
+            // Not recorded, but its closing brace must still be matched.
+            parser.pushScope(parser.current().line, parser.current().column, StringX(), nullptr,
+                             true, SymbolAccess::Public);
+    }
+    return ok;
+}
+
+} // namespace
+
+bool ParserCPP::parseDeclarator(DeclarationCPP& decl, DeclaratorModeCPP mode) {
+    DeclaredNameCPP declared;
+    if (!readDeclaredName(*this, decl, declared))
+        return false;
+    mode = chooseMode(*this, decl, declared, mode);
     inDeclarator = true;
     bool ok = false;
     switch (mode) {
-    case 0: {
-        ParserCPPDeclaratorVariable d(*this, decl, std::move(name), std::move(scope), line, column);
-        ok = d.run(parenDepth);
-        if (ok && blockDepth == 0)
-            d.emit();
+    case DeclaratorModeCPP::Variable:
+        ok = runDeclarator<ParserCPPDeclaratorVariable>(*this, decl, declared);
         break;
-    }
-    case 1: {
-        ParserCPPDeclaratorTypedef d(*this, decl, std::move(name), std::move(scope), line, column);
-        ok = d.run(parenDepth);
-        if (ok && blockDepth == 0)
-            d.emit();
+    case DeclaratorModeCPP::Typedef:
+        ok = runDeclarator<ParserCPPDeclaratorTypedef>(*this, decl, declared);
         break;
-    }
-    case 4: {
-        ParserCPPDeclaratorEvent d(*this, decl, std::move(name), std::move(scope), line, column);
-        ok = d.run(parenDepth);
-        if (ok && blockDepth == 0)
-            d.emit();
+    case DeclaratorModeCPP::Event:
+        ok = runDeclarator<ParserCPPDeclaratorEvent>(*this, decl, declared);
         break;
-    }
-    case 5: {
-        ParserCPPDeclaratorProperty d(*this, decl, std::move(name), std::move(scope), line, column);
-        ok = d.run(parenDepth);
-        if (ok && blockDepth == 0)
-            d.emit();
+    case DeclaratorModeCPP::Property:
+        ok = runDeclarator<ParserCPPDeclaratorProperty>(*this, decl, declared);
         break;
-    }
-    default: {
-        ParserCPPDeclaratorFunction d(*this, decl, std::move(name), std::move(scope), line, column);
-        ok = d.run(parenDepth);
-        if (ok && blockDepth == 0)
-            d.emit();
-        else if (ok && d.hasBody())
-            // Not recorded, but its closing brace must still be matched.
-            pushScope(current().line, current().column, StringX(), nullptr, true, 0);
+    case DeclaratorModeCPP::Function:
+    case DeclaratorModeCPP::Delegate:
+        ok = runDeclarator<ParserCPPDeclaratorFunction>(*this, decl, declared);
         break;
-    }
     }
     inDeclarator = false;
     return ok;

@@ -104,6 +104,8 @@ protected:
 
 private:
     void applyFlags(LocalSymbol_FuncBase& symbol) const;
+    bool readTrailerWord();
+    void readTrailingReturnType();
 
     StringX params;
     StringX trailerText; // always empty here

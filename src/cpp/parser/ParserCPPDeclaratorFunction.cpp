@@ -63,6 +63,13 @@ bool endsTrailer(int32_t kind) {
     }
 }
 
+// How far one parameter has been read.
+enum class ParameterState {
+    Empty,    // nothing yet
+    TypeSeen, // a type word or the first identifier of the type
+    NameSeen, // the name, or anything after the type
+};
+
 // The text of one parameter while it is read.
 class ParameterText {
 public:
@@ -136,6 +143,74 @@ private:
     bool nested_;
 };
 
+// At "{" in a default value: the braces and what they hold, into the value.
+void appendBracedDefault(ParserCPP& parser, ParameterText& param) {
+    int depth = 0;
+    do {
+        const TokenCPP& t = parser.current();
+        if (t.kind == K::LeftBrace)
+            ++depth;
+        else if (t.kind == K::RightBrace)
+            --depth;
+        else if (t.kind == K::Semicolon)
+            return;
+        param.appendToken(t, true, false);
+        parser.next();
+    } while (depth > 0);
+}
+
+} // namespace
+
+namespace {
+
+// Where a parameter list stands while it is read.
+struct ParameterListState {
+    ParameterState state = ParameterState::Empty;
+    int depth = 1;         // brackets, the list's own counted
+    int templateDepth = 0; // inside a template argument list when above 0
+    bool inDefault = false;
+
+    // A new parameter begins after a ",".
+    void nextParameter() { *this = ParameterListState(); }
+};
+
+// A token inside a template argument list of a parameter's type. False when
+// it ends the whole list ("{", "}" or ";").
+bool appendTemplateArgumentToken(ParserCPP& parser, ParameterText& param,
+                                 ParameterListState& list) {
+    const TokenCPP& t = parser.current();
+    const int32_t kind = t.kind;
+    if (kind == K::LeftBrace || kind == K::RightBrace || kind == K::Semicolon)
+        return false;
+    if (kind == K::Greater)
+        --list.templateDepth;
+    else if (kind == K::ShiftRight)
+        list.templateDepth = list.templateDepth > 2 ? list.templateDepth - 2 : 0;
+    else if (kind == K::Less)
+        ++list.templateDepth;
+    param.appendToken(t, list.inDefault, false);
+    parser.next();
+    return true;
+}
+
+// At an identifier after a parameter's type: its name when what follows can
+// only follow a name. Consumes it and returns true, else nothing.
+bool readParameterName(ParserCPP& parser, ParameterText& param) {
+    const int32_t after = parser.peek(1).kind;
+    if (after != K::LeftParen && after != K::RightParen && after != K::LeftBracket &&
+        after != K::Comma && after != K::Assign)
+        return false;
+    param.appendName(parser.current().text.view());
+    parser.next();
+    return true;
+}
+
+void finishList(ParameterText& param, StringX& out) {
+    param.finish(out);
+    if (out.view() == "void")
+        out.clear();
+}
+
 } // namespace
 
 void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested,
@@ -144,118 +219,100 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
     constexpr int kMaxNestedLists = 64;
     parser.next(); // "("
     ParameterText param(nested);
-    int state = 0; // 0 nothing seen, 1 type seen, 2 name or more seen
-    int depth = 1;
-    int templateDepth = 0;
-    bool inDefault = false;
+    ParameterListState list;
     if (parser.acceptsAccessWords())
         parser.skipAttributeBlocks();
     for (;;) {
-        const TokenCPP& t = parser.current();
-        const int32_t kind = t.kind;
-        if (templateDepth > 0) {
-            if (kind == K::LeftBrace || kind == K::RightBrace || kind == K::Semicolon)
+        if (list.templateDepth > 0) {
+            if (!appendTemplateArgumentToken(parser, param, list))
                 break;
-            if (kind == K::Greater)
-                --templateDepth;
-            else if (kind == K::ShiftRight)
-                templateDepth = templateDepth > 2 ? templateDepth - 2 : 0;
-            else if (kind == K::Less)
-                ++templateDepth;
-            param.appendToken(t, inDefault, false);
-            parser.next();
             continue;
         }
-        if (state == 0 && isParameterTypeWord(kind))
-            state = 1;
+        const TokenCPP& t = parser.current();
+        const int32_t kind = t.kind;
+        if (list.state == ParameterState::Empty && isParameterTypeWord(kind))
+            list.state = ParameterState::TypeSeen;
         bool pending = false;
         switch (kind) {
         case K::Identifier:
-            if (state == 1) {
-                const int32_t after = parser.peek(1).kind;
-                if (after == K::LeftParen || after == K::RightParen || after == K::LeftBracket ||
-                    after == K::Comma || after == K::Assign) {
-                    param.appendName(t.text.view());
-                    state = 2;
-                    parser.next();
-                    continue;
-                }
-            } else if (state == 0) {
-                state = 1;
+            if (list.state == ParameterState::TypeSeen && readParameterName(parser, param)) {
+                list.state = ParameterState::NameSeen;
+                continue;
+            }
+            if (list.state == ParameterState::Empty) {
+                list.state = ParameterState::TypeSeen;
                 pending = true;
             }
             break;
         case K::LeftParen:
-            if (depth == 1 && state == 2 && nesting < kMaxNestedLists) {
+            if (list.depth == 1 && list.state == ParameterState::NameSeen &&
+                nesting < kMaxNestedLists) {
                 StringX inner;
                 parseParameterList(parser, inner, true, nesting + 1);
                 param.appendNested(inner.view());
                 continue;
             }
-            ++depth;
+            ++list.depth;
             break;
         case K::RightParen:
-            if (depth == 1) {
+            if (list.depth == 1) {
                 parser.next();
-                param.finish(out);
-                if (out.view() == "void")
-                    out.clear();
+                finishList(param, out);
                 return;
             }
-            --depth;
-            state = 2;
+            --list.depth;
+            list.state = ParameterState::NameSeen;
             break;
         case K::LeftBrace:
+            if (list.inDefault) {
+                // A braced default value, "String extraHeaders = {}".
+                appendBracedDefault(parser, param);
+                continue;
+            }
+            [[fallthrough]];
         case K::RightBrace:
         case K::Semicolon:
-            param.finish(out);
-            if (out.view() == "void")
-                out.clear();
+            finishList(param, out);
             return;
         case K::LeftBracket:
-            state = 2;
+            list.state = ParameterState::NameSeen;
             break;
         case K::Assign:
-            inDefault = true;
-            state = 2;
+            list.inDefault = true;
+            list.state = ParameterState::NameSeen;
             parser.next();
             continue;
         case K::Less:
-            templateDepth = 1;
+            list.templateDepth = 1;
             break;
         case K::Comma:
-            if (inDefault && depth != 1)
+            if (list.inDefault && list.depth != 1)
                 break;
             param.finish(out);
             out += nested ? ',' : kParamSeparator;
-            depth = 1;
-            templateDepth = 0;
-            inDefault = false;
-            state = 0;
+            list.nextParameter();
             parser.next();
             if (parser.acceptsAccessWords())
                 parser.skipAttributeBlocks();
             continue;
         case K::ColonColon:
-            if (state == 1) {
+            if (list.state == ParameterState::TypeSeen) {
                 param.dropPending();
-                state = 0;
+                list.state = ParameterState::Empty;
             }
             break;
         case K::Star:
         case K::Amp:
-            if (state == 0)
-                state = 1;
+            if (list.state == ParameterState::Empty)
+                list.state = ParameterState::TypeSeen;
             break;
         default:
             break;
         }
-        param.appendToken(t, inDefault, pending);
+        param.appendToken(t, list.inDefault, pending);
         parser.next();
     }
-    param.finish(out);
-    if (out.view() == "void")
-        out.clear();
+    finishList(param, out);
 }
 
 ParserCPPDeclaratorFunction::ParserCPPDeclaratorFunction(ParserCPP& parser, DeclarationCPP& decl,
@@ -301,31 +358,130 @@ bool ParserCPPDeclaratorFunction::parseAfterName() {
     return true;
 }
 
-bool ParserCPPDeclaratorFunction::parseTrailer() {
-    {
-        const int32_t kind = parser.current().kind;
-        if (decl.typeText.empty() && kind != K::Throw && kind != K::LeftBrace &&
-            kind != K::Semicolon && kind != K::Assign && kind != K::Colon && !isOperator)
-            return false; // a macro invocation, not a function
+namespace {
+
+// What may follow the parameter list of a function declared without a return
+// type (a constructor, destructor or conversion); anything else after a name
+// and a bracket makes a macro invocation.
+bool canFollowConstructorParameters(ParserCPP& parser) {
+    const TokenCPP& t = parser.current();
+    switch (t.kind) {
+    case K::Throw:
+    case K::LeftBrace:
+    case K::Semicolon:
+    case K::Assign:
+    case K::Colon:
+    case K::Try:
+    case K::Arrow: // a deduction guide, "X(T) -> X<T>;"
+        return true;
+    case K::LeftBracket:
+        return parser.peek(1).kind == K::LeftBracket;
+    case K::Identifier:
+        return t.word == ContextWordCPP::Noexcept || t.word == ContextWordCPP::Requires;
+    default:
+        return false;
     }
+}
+
+// At ":" after a constructor's parameters: past its member initializers
+// ("a(1), b{2}, Base<T>(x), pack(args)...") to the body's "{". Input that is
+// no initializer list is consumed up to a "{", ";" or "}".
+void skipMemberInitializers(ParserCPP& parser) {
+    parser.next();
+    for (;;) {
+        bool named = false;
+        for (;;) {
+            const int32_t kind = parser.current().kind;
+            if (kind == K::Identifier || kind == K::ColonColon || kind == K::Template) {
+                named = true;
+                parser.next();
+            } else if (kind == K::Less && named) {
+                if (!parser.skipTemplateArguments())
+                    return;
+            } else {
+                break;
+            }
+        }
+        const int32_t kind = parser.current().kind;
+        if (!named || (kind != K::LeftParen && kind != K::LeftBrace))
+            break;
+        parser.skipBalanced();
+        if (parser.current().kind == K::Ellipsis)
+            parser.next();
+        if (parser.current().kind != K::Comma)
+            break;
+        parser.next();
+    }
+    for (int32_t kind = parser.current().kind;
+         kind != K::LeftBrace && kind != K::Semicolon && kind != K::RightBrace;
+         kind = parser.current().kind)
+        parser.next();
+}
+
+// At a macro-like name after a function's parameters: an attribute macro,
+// "GCC_PRINTFLIKE(1,2)", "__THROW" or "__nonnull((1))", when what follows it (and its
+// arguments) can only continue the declaration. Consumes it and returns true,
+// else consumes nothing.
+bool skipAttributeMacro(ParserCPP& parser) {
+    int end = 1;
+    if (parser.kindAt(1) == K::LeftParen) {
+        constexpr int kMaxArgumentTokens = 1000;
+        int depth = 0;
+        do {
+            const int32_t kind = parser.kindAt(end);
+            if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
+                kind == K::RightBrace || end > kMaxArgumentTokens)
+                return false;
+            if (kind == K::LeftParen)
+                ++depth;
+            else if (kind == K::RightParen)
+                --depth;
+            ++end;
+        } while (depth > 0);
+    }
+    const TokenCPP& after = parser.tokenAt(end);
+    switch (after.kind) {
+    case K::Semicolon:
+    case K::LeftBrace:
+    case K::Assign:
+    case K::Comma:
+    case K::Colon:
+    case K::Const:
+    case K::Volatile:
+    case K::Arrow:
+        break;
+    case K::Identifier:
+        if (after.word == ContextWordCPP::None && !isMacroLikeName(after.text.view()))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    for (int i = 0; i < end; ++i)
+        parser.next();
+    return true;
+}
+
+} // namespace
+
+bool ParserCPPDeclaratorFunction::parseTrailer() {
+    if (decl.typeText.empty() && !isOperator && !canFollowConstructorParameters(parser))
+        return false; // a macro invocation, not a function
     for (;;) {
         const TokenCPP& t = parser.current();
         const int32_t kind = t.kind;
-        if (kind == K::Identifier && t.text.view() == "noexcept") {
-            // Like an exception specification: the word and its condition.
-            parser.next();
-            if (parser.current().kind == K::LeftParen) {
-                parser.next();
-                parser.skipUntil(K::RightParen);
-            }
+        if (kind == K::Identifier && t.word != ContextWordCPP::None && readTrailerWord())
+            continue;
+        if (kind == K::Arrow) {
+            readTrailingReturnType();
             continue;
         }
-        if (kind == K::Identifier && (t.text.view() == "override" || t.text.view() == "final")) {
-            // C++11 virt-specifiers after the qualifiers.
-            decl.specifiers.add(t.text.view() == "final" ? K::Sealed : K::Override);
-            parser.next();
+        if (kind == K::LeftBracket && parser.peek(1).kind == K::LeftBracket) {
+            parser.skipAttributeBlocks();
             continue;
         }
+        if (kind == K::Identifier && isMacroLikeName(t.text.view()) && skipAttributeMacro(parser))
+            continue;
         if (endsTrailer(kind))
             return true;
         switch (kind) {
@@ -339,10 +495,8 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             break;
         case K::Throw:
             parser.next();
-            if (parser.current().kind == K::LeftParen) {
-                parser.next();
-                parser.skipUntil(K::RightParen);
-            }
+            if (parser.current().kind == K::LeftParen)
+                parser.skipParenGroup();
             break;
         case K::LeftBrace:
             parser.next();
@@ -356,16 +510,51 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             }
             break;
         case K::Colon:
-            // A constructor's initializer list.
-            while (parser.current().kind != K::LeftBrace && parser.current().kind != K::Semicolon &&
-                   parser.current().kind != K::RightBrace)
-                parser.next();
+            skipMemberInitializers(parser);
             break;
         default:
             parser.next();
             break;
         }
     }
+}
+
+// The C++11 and C++20 words after the parameters: "noexcept" with its
+// condition (stepped over like an exception specification), the
+// virt-specifiers "override" and "final", a "requires" clause. False, nothing
+// consumed, for any other word.
+bool ParserCPPDeclaratorFunction::readTrailerWord() {
+    switch (parser.current().word) {
+    case ContextWordCPP::Noexcept:
+        parser.next();
+        if (parser.current().kind == K::LeftParen)
+            parser.skipParenGroup();
+        return true;
+    case ContextWordCPP::Override:
+        decl.specifiers.add(K::Override);
+        parser.next();
+        return true;
+    case ContextWordCPP::Final:
+        decl.specifiers.add(K::Sealed); // C++11's name for "sealed"
+        parser.next();
+        return true;
+    case ContextWordCPP::Requires:
+        parser.skipRequiresClause();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// At "->": the trailing return type, which becomes the return type when the
+// declaration wrote none or "auto".
+void ParserCPPDeclaratorFunction::readTrailingReturnType() {
+    parser.next();
+    StringX type;
+    parser.readTypeText(type, ParserCPP::TypeTextEnd::TrailingReturn);
+    const StringX shown = displayedType(decl.typeText.view());
+    if (shown.empty() || shown.view() == "auto")
+        decl.typeText = std::move(type);
 }
 
 void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const {
@@ -392,39 +581,34 @@ void ParserCPPDeclaratorFunction::applyFlags(LocalSymbol_FuncBase& symbol) const
 }
 
 void ParserCPPDeclaratorFunction::emit() {
-    LocalSymbolContainer& out = parser.output();
     LocalSymbol* parent = parser.innermostSymbol();
     const uint32_t symbolLine = static_cast<uint32_t>(line);
     const SpecifierSetCPP& s = decl.specifiers;
     if (isDelegate) {
-        int access = parser.getScopeCount() == 0 ? 2 : parser.innermostAccess();
-        if (s.has(K::Public))
-            access = 0;
-        else if (s.has(K::Protected))
-            access = 1;
-        else if (s.has(K::Private))
-            access = 2;
-        out.add(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
-                                                       decl.typeText.view(), params.view(),
-                                                       symbolLine, endLine, access));
+        const int access = accessOr(s, parser.getScopeCount() == 0 ? SymbolAccess::Private
+                                                                   : parser.innermostAccess());
+        parser.record(std::make_unique<LocalSymbol_Delegate>(scope.view(), name.view(), parent,
+                                                             decl.typeText.view(), params.view(),
+                                                             symbolLine, endLine, access));
         return;
     }
-    const int access = s.has(K::Friend) ? 4 : parser.innermostAccess();
+    const int access =
+        s.has(K::Friend) ? SymbolAccess::FriendDeclaration : parser.innermostAccess();
     if (bodyFound) {
         auto symbol = std::make_unique<LocalSymbol_FuncBody>(
             scope.view(), name.view(), parent, decl.typeText.view(), params.view(),
             trailerText.view(), symbolLine, endLine, access);
         applyFlags(*symbol);
-        LocalSymbol* added = out.add(std::move(symbol));
+        LocalSymbol* added = parser.record(std::move(symbol));
         StringX names = parser.innermostNames();
         appendScopePart(names, name.view());
         parser.pushScope(parser.current().line, parser.current().column, std::move(names), added,
-                         true, 0);
+                         true, SymbolAccess::Public);
         return;
     }
     auto symbol = std::make_unique<LocalSymbol_FuncSpec>(
         scope.view(), name.view(), parent, decl.typeText.view(), params.view(), trailerText.view(),
         symbolLine, endLine, access);
     applyFlags(*symbol);
-    out.add(std::move(symbol));
+    parser.record(std::move(symbol));
 }

@@ -27,10 +27,18 @@ bool ParserCPPDeclaratorVariable::parseAfterName() {
 }
 
 bool ParserCPPDeclaratorVariable::parseTrailer() {
-    if (parser.current().kind != K::Assign)
+    const int32_t start = parser.current().kind;
+    if (start != K::Assign && start != K::LeftBrace)
         return true;
-    const StringX shown = displayedType(decl.typeText.view());
-    isConst = startsWith(shown.view(), "const ") || startsWith(shown.view(), "static const ");
+    // The type text starts with keywords when it starts with "const": the
+    // displayed form and the encoded one agree on that prefix.
+    const std::string_view type = decl.typeText.view();
+    isConst =
+        startsWith(type, "const ") || startsWith(type, "static const ") || decl.constantExpression;
+    if (start == K::LeftBrace) { // "int x{5};", C++11
+        parser.skipBraceGroup();
+        return true;
+    }
     parser.next();
     int parens = 0;
     int braces = 0;
@@ -55,31 +63,30 @@ bool ParserCPPDeclaratorVariable::parseTrailer() {
 }
 
 void ParserCPPDeclaratorVariable::emit() {
-    LocalSymbolContainer& out = parser.output();
     if (isConst)
-        out.add(std::make_unique<LocalSymbol_Const>(
+        parser.record(std::make_unique<LocalSymbol_Const>(
             scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
             static_cast<uint32_t>(line), parser.innermostAccess()));
     else
-        out.add(std::make_unique<LocalSymbol_Var>(
+        parser.record(std::make_unique<LocalSymbol_Var>(
             scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
             static_cast<uint32_t>(line), parser.innermostAccess()));
 }
 
 void ParserCPPDeclaratorTypedef::emit() {
-    parser.output().add(std::make_unique<LocalSymbol_Typedef>(
+    parser.record(std::make_unique<LocalSymbol_Typedef>(
         scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
         static_cast<uint32_t>(line), parser.innermostAccess()));
 }
 
 void ParserCPPDeclaratorEvent::emit() {
-    parser.output().add(std::make_unique<LocalSymbol_Event>(
+    parser.record(std::make_unique<LocalSymbol_Event>(
         scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
         static_cast<uint32_t>(line), parser.innermostAccess()));
 }
 
 void ParserCPPDeclaratorProperty::emit() {
-    parser.output().add(std::make_unique<LocalSymbol_Property>(
+    parser.record(std::make_unique<LocalSymbol_Property>(
         scope.view(), name.view(), parser.innermostSymbol(), decl.typeText.view(),
         static_cast<uint32_t>(line), parser.innermostAccess()));
 }

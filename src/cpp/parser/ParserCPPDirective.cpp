@@ -1,6 +1,7 @@
 // Directive tokens: includes, #using and macro definitions.
 #include "cpp/parser/ParserCPP.h"
 
+#include "cpp/MacroExpansion.h"
 #include "cpp/parser/ParserCPPInternal.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
@@ -78,6 +79,13 @@ public:
                 ++pos_;
             token = text_.substr(start, pos_ - start);
             kind = Identifier;
+        } else if (c >= '0' && c <= '9') {
+            // A number is one token, "10" or "0x1F" as written, as the lexer
+            // reads it.
+            while (pos_ < text_.size() && (isIdentifierChar(text_[pos_]) || text_[pos_] == '.'))
+                ++pos_;
+            token = text_.substr(start, pos_ - start);
+            kind = Other;
         } else {
             ++pos_;
             token = text_.substr(start, 1);
@@ -88,10 +96,22 @@ public:
     }
 
 private:
+    // Blanks and comments: a comment inside a function-like body is no part
+    // of the code it expands to.
     void skipBlanks() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
-                                       text_[pos_] == '\r' || text_[pos_] == '\n'))
-            ++pos_;
+        for (;;) {
+            while (pos_ < text_.size() && isBlank(text_[pos_]))
+                ++pos_;
+            if (!startsWith(text_.substr(pos_), "/*") && !startsWith(text_.substr(pos_), "//"))
+                return;
+            const size_t end =
+                text_[pos_ + 1] == '/' ? std::string_view::npos : text_.find("*/", pos_ + 2);
+            pos_ = end == std::string_view::npos ? text_.size() : end + 2;
+        }
+    }
+
+    static bool isBlank(char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
     }
 
     std::string_view text_;
@@ -99,20 +119,11 @@ private:
 };
 
 void appendLiteral(LocalSymbol_Macro& macro, std::string_view text, bool blankBefore) {
-    if (blankBefore && !macro.body.empty())
-        macro.body += ' ';
-    for (char c : text) {
-        macro.body += c;
-        if (c == '%')
-            macro.body += '%';
-    }
+    appendMacroLiteral(macro.body, text, blankBefore);
 }
 
 void appendParameter(LocalSymbol_Macro& macro, int index, bool blankBefore) {
-    if (blankBefore && !macro.body.empty())
-        macro.body += ' ';
-    macro.body += '%';
-    macro.body += static_cast<char>(index < 10 ? '0' + index : 'A' + index - 10);
+    appendMacroParameter(macro.body, index, blankBefore);
 }
 
 int parameterIndex(const LocalSymbol_Macro& macro, std::string_view name) {
@@ -124,22 +135,35 @@ int parameterIndex(const LocalSymbol_Macro& macro, std::string_view name) {
 
 } // namespace
 
-void ParserCPP::handleDirectiveToken() {
-    const TokenCPP& token = current();
+namespace {
+
+// `text` is the directive `word` followed by a blank (a tab as well as a space).
+bool isDirective(std::string_view text, std::string_view word) {
+    return text.size() > word.size() && startsWith(text, word) &&
+           (text[word.size()] == ' ' || text[word.size()] == '\t');
+}
+
+} // namespace
+
+void ParserCPP::takeDirective(const TokenCPP& token) {
     const std::string_view text = token.text.view();
     const int32_t line = token.line;
-    if (startsWith(text, "#define ")) {
+    // Counted as the lines of the tokens the parser reads are, when the
+    // parser reaches them.
+    pendingLines.push_back(line);
+    if (isDirective(text, "#define")) {
         recordMacroDefinition(text, line);
-    } else if (startsWith(text, "#include ")) {
+    } else if (isDirective(text, "#include")) {
         StringX name = directiveFileName(text, 9);
         if (!name.empty())
-            container.add(std::make_unique<LocalSymbol_FileInclude>(name.view(), line));
-    } else if (startsWith(text, "#using ")) {
+            pendingDirectives.push_back(
+                std::make_unique<LocalSymbol_FileInclude>(name.view(), line));
+    } else if (isDirective(text, "#using")) {
         StringX name = directiveFileName(text, 7);
         if (!name.empty())
-            container.add(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr, line));
+            pendingDirectives.push_back(
+                std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr, line));
     }
-    next();
 }
 
 void ParserCPP::recordMacroDefinition(std::string_view text, int32_t line) {
@@ -151,15 +175,20 @@ void ParserCPP::recordMacroDefinition(std::string_view text, int32_t line) {
     auto macro = std::make_unique<LocalSymbol_Macro>(token, nullptr, static_cast<uint32_t>(line));
     if (!macroMode || reader.atEnd()) {
         macro->objectLike = true;
-        container.add(std::move(macro));
+        pendingDirectives.push_back(std::move(macro));
         return;
     }
     const size_t afterName = reader.position();
     reader.read(kind, token);
     if (!(kind == DefineReader::Other && token == "(")) {
         macro->objectLike = true;
-        appendLiteral(*macro, text.substr(afterName), false);
-        container.add(std::move(macro));
+        // The text as written, but on one line: an expansion's line breaks
+        // would move every later token of the file to another line.
+        StringX body(text.substr(afterName));
+        std::replace(body.data(), body.data() + body.size(), '\n', ' ');
+        std::replace(body.data(), body.data() + body.size(), '\r', ' ');
+        appendLiteral(*macro, body.view(), false);
+        pendingDirectives.push_back(std::move(macro));
         return;
     }
     // Parameters up to ")"; everything but identifiers is ignored, so "..."
@@ -192,6 +221,9 @@ void ParserCPP::recordMacroDefinition(std::string_view text, int32_t line) {
                 appendLiteral(*macro, "\"", false);
             } else if (k >= 0) {
                 appendParameter(*macro, k, false);
+            } else if (!stringize) {
+                // Pasting: the operand joins what stands before it.
+                appendLiteral(*macro, nextToken, false);
             } else {
                 appendLiteral(*macro, op, false);
                 appendLiteral(*macro, nextToken, false);
@@ -211,5 +243,5 @@ void ParserCPP::recordMacroDefinition(std::string_view text, int32_t line) {
             appendLiteral(*macro, token, true);
         }
     }
-    container.add(std::move(macro));
+    pendingDirectives.push_back(std::move(macro));
 }

@@ -40,13 +40,18 @@ void ParserCPP::parseEnum(DeclarationCPP& decl) {
     qualify(scope);
     if (current().kind == K::Colon) {
         next();
-        while (isUnderlyingTypeToken(current().kind))
-            next();
+        // "std::underlying_type_t<T>" as well as "unsigned int".
+        for (;;) {
+            if (isUnderlyingTypeToken(current().kind))
+                next();
+            else if (current().kind != K::Less || !skipTemplateArguments())
+                break;
+        }
     }
     if (current().kind == K::LeftBrace) {
         LocalSymbol* symbol = nullptr;
         if (blockDepth == 0)
-            symbol = container.add(
+            symbol = record(
                 std::make_unique<LocalSymbol_Enum>(scope.view(), name.view(), innermostSymbol(),
                                                    static_cast<uint32_t>(line), innermostAccess()));
         readEnumBody(scope, symbol);
@@ -56,14 +61,24 @@ void ParserCPP::parseEnum(DeclarationCPP& decl) {
 
 // At "{": the enumerators, recorded as children of `symbol` (none: read
 // without recording). A value runs to a "," outside parentheses, or to "}",
-// "{" or ";".
+// "{" or ";". A name followed by a bracket is a macro that lists enumerators
+// ("JMESSAGE(JERR_BAD_ALIGN_TYPE, "...")"): it is stepped over, and the
+// enumerators after it are read.
 void ParserCPP::readEnumBody(const StringX& scope, LocalSymbol* symbol) {
     next();
     while (current().kind == K::Identifier) {
         const StringX name = current().text.view();
         const int32_t line = current().line;
         next();
+        if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket)
+            skipAttributeBlocks(); // "A [[deprecated]] = 1"
         const int32_t after = current().kind;
+        if (after == K::LeftParen) {
+            skipParenGroup();
+            if (current().kind == K::Comma)
+                next();
+            continue;
+        }
         bool goOn = false;
         if (after == K::RightBrace) {
             // consumed after the loop
@@ -90,7 +105,7 @@ void ParserCPP::readEnumBody(const StringX& scope, LocalSymbol* symbol) {
             goOn = true;
         }
         if (symbol)
-            container.add(std::make_unique<LocalSymbol_EnumConst>(
+            record(std::make_unique<LocalSymbol_EnumConst>(
                 scope.view(), name.view(), symbol, static_cast<uint32_t>(line), innermostAccess()));
         if (!goOn)
             break;

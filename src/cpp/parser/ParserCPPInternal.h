@@ -5,6 +5,8 @@
 
 #include "core/StringX.h"
 #include "cpp/TokenCPP.h"
+#include "cpp/parser/ParserCPP.h"
+#include "symbols/model/LocalSymbol.h"
 
 #include <string_view>
 
@@ -29,9 +31,23 @@ inline bool isAccessWord(int32_t kind) {
     return kind == K::Public || kind == K::Protected || kind == K::Private;
 }
 
-// 0 public, 1 protected, 2 private.
+// The access an access word gives.
 inline int accessOf(int32_t kind) {
-    return kind == K::Public ? 0 : kind == K::Protected ? 1 : 2;
+    return kind == K::Public      ? SymbolAccess::Public
+           : kind == K::Protected ? SymbolAccess::Protected
+                                  : SymbolAccess::Private;
+}
+
+// The access written among a declaration's specifiers ("public", then
+// "protected", then "private"), else `fallback`.
+inline int accessOr(const SpecifierSetCPP& specifiers, int fallback) {
+    if (specifiers.has(K::Public))
+        return SymbolAccess::Public;
+    if (specifiers.has(K::Protected))
+        return SymbolAccess::Protected;
+    if (specifiers.has(K::Private))
+        return SymbolAccess::Private;
+    return fallback;
 }
 
 // The eleven built-in type words.
@@ -54,8 +70,19 @@ inline bool isTypeWord(int32_t kind) {
     }
 }
 
+// "*", "&", "&&" (an rvalue reference) and the managed handles "^" and "%".
+inline bool isPointerMark(int32_t kind) {
+    return kind == K::Star || kind == K::Amp || kind == K::AndAnd || kind == K::Caret ||
+           kind == K::Percent;
+}
+
 inline bool isIdentifier(const TokenCPP& t) {
     return t.kind == K::Identifier;
+}
+
+// An identifier the lexer marked as the context word `word` (ContextWordCPP).
+inline bool isContextWord(const TokenCPP& t, uint8_t word) {
+    return t.kind == K::Identifier && t.word == word;
 }
 
 inline bool isWord(const TokenCPP& t, std::string_view word) {
@@ -110,6 +137,37 @@ inline StringX displayedType(std::string_view encoded) {
     }
     out.append(encoded.substr(run));
     return out;
+}
+
+// A macro's name by convention: upper-case letters, digits and "_", with at
+// least two letters ("JUCE_API", "GCC_PRINTFLIKE"; not "T" or "N_").
+inline bool isAllCaps(std::string_view name) {
+    int letters = 0;
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z')
+            ++letters;
+        else if (!(c >= '0' && c <= '9') && c != '_')
+            return false;
+    }
+    return letters >= 2 && !(name[0] >= '0' && name[0] <= '9');
+}
+
+// A name that is a decorating macro when it stands where a declaration could
+// not use a name: ALL-CAPS, or reserved to the implementation ("__wur",
+// "__nonnull").
+inline bool isMacroLikeName(std::string_view name) {
+    return isAllCaps(name) || (name.size() > 2 && name[0] == '_' && name[1] == '_');
+}
+
+// Whether an encoded type text shows as nothing (it holds only the markers
+// 0x80 to 0x85): displayedType(encoded).empty(), without building the text.
+inline bool displaysEmpty(std::string_view encoded) {
+    for (char c : encoded) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x80 || u > 0x85)
+            return false;
+    }
+    return true;
 }
 
 inline bool startsWith(std::string_view text, std::string_view prefix) {

@@ -29,23 +29,31 @@ void ParserCPP::parseNamespace() {
     const int32_t braceLine = brace.line;
     const int32_t braceColumn = brace.column;
     next();
+    if (blockDepth > 0) {
+        // Inside an anonymous namespace (or a scope past the nesting limit)
+        // nothing is recorded, named namespaces included.
+        pushScope(braceLine, braceColumn, StringX(), nullptr, true, SymbolAccess::Public);
+        return;
+    }
     StringX scope;
     qualify(scope);
     StringX names = innermostNames();
     LocalSymbol* symbol = innermostSymbol();
     for (const StringX& name : parts) {
-        symbol = container.add(std::make_unique<LocalSymbol_Namespace>(
-            scope.view(), name.view(), symbol, static_cast<uint32_t>(line)));
+        symbol = record(std::make_unique<LocalSymbol_Namespace>(scope.view(), name.view(), symbol,
+                                                                static_cast<uint32_t>(line)));
         appendScopePart(names, name.view());
         scope = names;
     }
-    pushScope(braceLine, braceColumn, std::move(names), symbol, false, 0);
+    pushScope(braceLine, braceColumn, std::move(names), symbol, false, SymbolAccess::Public);
 }
 
 void ParserCPP::parseUsing() {
     next();
-    if (current().kind == K::Identifier && peek(1).kind == K::Assign) {
-        parseAliasDeclaration();
+    if (current().kind == K::Identifier &&
+        (peek(1).kind == K::Assign ||
+         (peek(1).kind == K::LeftBracket && peek(2).kind == K::LeftBracket))) {
+        parseAliasDeclaration(); // "using A = B;", "using A [[deprecated]] = B;"
         return;
     }
     if (current().kind != K::Namespace)
@@ -63,8 +71,8 @@ void ParserCPP::parseUsing() {
         scope += name;
         name = std::move(scope);
     }
-    container.add(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr,
-                                                               static_cast<uint32_t>(line)));
+    record(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), nullptr,
+                                                        static_cast<uint32_t>(line)));
 }
 
 int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLine) {
@@ -85,12 +93,18 @@ int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLi
     name = current().text.view();
     next();
     ++count;
-    while (current().kind == K::ColonColon && peek(1).kind == K::Identifier) {
+    for (;;) {
+        // "::template" before a member template: "F::template apply".
+        const int skip = peek(1).kind == K::Template ? 1 : 0;
+        if (current().kind != K::ColonColon || peek(1 + skip).kind != K::Identifier)
+            break;
         appendScopePart(scope, name.view());
         next();
+        if (skip)
+            next();
         name = current().text.view();
         next();
-        count += 2;
+        count += 2 + skip;
     }
     return count;
 }
@@ -102,32 +116,12 @@ void ParserCPP::parseAliasDeclaration() {
     const StringX name = current().text.view();
     const int32_t line = current().line;
     next();
+    skipAttributeBlocks();
+    if (current().kind != K::Assign)
+        return;
     next();
     StringX type;
-    bool named = false;
-    int depth = 0;
-    for (;;) {
-        const TokenCPP& t = current();
-        if (t.kind == K::LeftBrace || t.kind == K::RightBrace ||
-            (t.kind == K::Semicolon && depth == 0))
-            break;
-        if (!named && (t.kind == K::Identifier || t.kind == K::ColonColon)) {
-            StringX scope;
-            StringX typeName;
-            readQualifiedName(scope, typeName);
-            if (!typeName.empty())
-                appendTypeReference(type, scope.view(), typeName.view());
-            named = true;
-            continue;
-        }
-        if (t.kind == K::LeftParen)
-            ++depth;
-        else if (t.kind == K::RightParen && depth > 0)
-            --depth;
-        if (t.kind != K::Typename)
-            appendWithBlank(type, t);
-        next();
-    }
+    readTypeText(type, TypeTextEnd::Alias);
     if (current().kind != K::Semicolon)
         return;
     next();
@@ -135,7 +129,7 @@ void ParserCPP::parseAliasDeclaration() {
         return;
     StringX scope;
     qualify(scope);
-    container.add(std::make_unique<LocalSymbol_Typedef>(
-        scope.view(), name.view(), innermostSymbol(), type.view(), static_cast<uint32_t>(line),
-        innermostAccess()));
+    record(std::make_unique<LocalSymbol_Typedef>(scope.view(), name.view(), innermostSymbol(),
+                                                 type.view(), static_cast<uint32_t>(line),
+                                                 innermostAccess()));
 }

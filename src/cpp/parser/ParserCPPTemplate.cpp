@@ -11,6 +11,13 @@ void ParserCPP::parseTemplatePrefix(bool generic) {
     StringX text;
     StringX names;
     readTemplateText(text, names);
+    if (isContextWord(current(), ContextWordCPP::Requires))
+        skipRequiresClause();
+    if (isContextWord(current(), ContextWordCPP::Concept)) {
+        // "template <class T> concept C = ...;": no symbol kind stands for it.
+        skipUntil(K::Semicolon);
+        return;
+    }
     if (generic && isWord(current(), "where")) {
         next();
         StringX scope;
@@ -25,6 +32,46 @@ void ParserCPP::parseTemplatePrefix(bool generic) {
         }
     }
     parseDeclarationStatement(&text, &names);
+}
+
+// At "requires" after a template head or a function's parameters: the
+// constraint, a conjunction or disjunction of primaries, each "!"-prefixed or
+// not: a bracketed expression, a requires-expression ("requires (T a) { a +
+// a; }"), or a qualified name with template arguments ("C<T>",
+// "std::is_integral_v<T>", "true").
+void ParserCPP::skipRequiresClause() {
+    next();
+    for (;;) {
+        while (current().kind == K::Not)
+            next();
+        const TokenCPP& t = current();
+        if (t.kind == K::LeftParen) {
+            skipParenGroup();
+        } else if (isContextWord(t, ContextWordCPP::Requires)) {
+            next();
+            if (current().kind == K::LeftParen)
+                skipParenGroup();
+            if (current().kind == K::LeftBrace)
+                skipBraceGroup();
+        } else if (t.kind == K::Identifier || t.kind == K::ColonColon || t.kind == K::True ||
+                   t.kind == K::False) {
+            if (t.kind == K::ColonColon)
+                next();
+            for (;;) {
+                next(); // a name, "true" or "false"
+                if (current().kind == K::Less && !skipTemplateArguments())
+                    return;
+                if (current().kind != K::ColonColon || peek(1).kind != K::Identifier)
+                    break;
+                next();
+            }
+        } else {
+            return;
+        }
+        if (current().kind != K::AndAnd && current().kind != K::OrOr)
+            return;
+        next();
+    }
 }
 
 // From "<" to the matching ">": the tokens joined by single blanks, and the

@@ -1,5 +1,6 @@
 #include "symbols/index/SymbolResolver.h"
 
+#include "symbols/index/FunctionSignature.h"
 #include "symbols/index/ProjectFileDatabase.h"
 #include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbol_FuncBase.h"
@@ -15,16 +16,16 @@ size_t commonPrefixNoCase(std::string_view a, std::string_view b) {
     return n;
 }
 
-// Among the functions of `kind` named like `g`: those with g's identity key,
-// the one whose file's folder is nearest `file`'s; else (with `fallback`) the
-// first whose scope equals g's.
+// Among the functions of `kind` named like `g`: those with g's signature key
+// (FunctionSignature.h), the one whose file's folder is nearest `file`'s;
+// else (with `fallback`) the first whose scope equals g's.
 std::optional<GlobalIndexEntry> findPartner(const ProjectFileDatabase& files,
                                             const GlobalIndexPage& allSymbols, const LocalSymbol& g,
                                             const ProjectFile& file, int kind, bool fallback) {
     if (!LocalSymbolKind::isFunction(g.kind))
         return std::nullopt;
     StringX key;
-    static_cast<const LocalSymbol_FuncBase&>(g).getIdentityKey(key);
+    functionSignatureKey(static_cast<const LocalSymbol_FuncBase&>(g), key);
     std::string_view folder = file.info().GetFolder().view();
     std::optional<GlobalIndexEntry> sameScope;
     std::optional<GlobalIndexEntry> best;
@@ -39,12 +40,14 @@ std::optional<GlobalIndexEntry> findPartner(const ProjectFileDatabase& files,
         RecordKey k = RecordKey::read(other->symbols().symbolTable(), e.recordOffset);
         if (k.kind != kind || k.name != g.name())
             continue;
-        if (!sameScope && k.scope == g.scope())
+        if (k.scope != g.scope())
+            continue; // the key starts with the scope
+        if (!sameScope)
             sameScope = e;
         auto symbol = other->symbols().readSymbol(e.recordOffset);
         if (!symbol || !LocalSymbolKind::isFunction(symbol->kind))
             continue;
-        static_cast<const LocalSymbol_FuncBase&>(*symbol).getIdentityKey(otherKey);
+        functionSignatureKey(static_cast<const LocalSymbol_FuncBase&>(*symbol), otherKey);
         if (otherKey.view() != key.view())
             continue;
         size_t prefix = commonPrefixNoCase(folder, other->info().GetFolder().view());

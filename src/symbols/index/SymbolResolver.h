@@ -42,7 +42,10 @@ public:
                                                            const GlobalIndexPage& topLevelTypes,
                                                            const LocalSymbol& function,
                                                            const ProjectFile& file);
-    // The body of a declaration, without any fallback.
+    // The strict definition lookup: the body of a declaration with the same
+    // name, scope and signature (FunctionSignature.h), the one nearest `file`
+    // when there are several; none when bodies match only in name and scope.
+    // Navigation and body generation both decide "defined" with it.
     static std::optional<GlobalIndexEntry> findBody(const ProjectFileDatabase& files,
                                                     const GlobalIndexPage& allSymbols,
                                                     const LocalSymbol& declaration,
