@@ -3,10 +3,20 @@
 #include "MasterFixture.h"
 
 #include "symbols/ProjectFileDatabaseArchiver.h"
+#include "symbols/SymbolCacheFormat.h"
 
 namespace {
 
 using ::testing::ElementsAre;
+
+// A cache file the save may replace (it starts as a cache does) and whose
+// contents show whether it did.
+std::string keptCache() {
+    std::string text{char(SymbolCacheFormat::kMagic.size()), 0, 0, 0};
+    text += SymbolCacheFormat::kMagic;
+    text += '\0';
+    return text + "kept";
+}
 
 class CacheFilesTest : public MasterFixture {
 protected:
@@ -117,10 +127,10 @@ TEST_F(CacheFilesTest, LibraryCacheIsWrittenOnlyWhenOlderThanTheLibrary) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "lib/Other.qordb")) << "not a library file";
 
     // A cache newer than the library file and its files is left as it is.
-    tmp.write("lib/Lib.qordb", "kept");
+    tmp.write("lib/Lib.qordb", keptCache());
     touchLater(cache.str(), 100);
     master->saveLibraryCaches();
-    EXPECT_EQ(TempFolder::read(cache.str()), "kept");
+    EXPECT_EQ(TempFolder::read(cache.str()), keptCache());
 
     // Once a header has been parsed again after a change, it is written.
     tmp.write("lib/x.h", "class X2 {};\n");
@@ -130,11 +140,11 @@ TEST_F(CacheFilesTest, LibraryCacheIsWrittenOnlyWhenOlderThanTheLibrary) {
     EXPECT_THAT(cachedPaths(cache), ElementsAre("x.h"));
 
     // So it is when the library file is newer than the cache.
-    tmp.write("lib/Lib.qordb", "kept");
+    tmp.write("lib/Lib.qordb", keptCache());
     touchLater(cache.str(), 300);
     touchLater(libraryFile, 400);
     master->saveLibraryCaches();
-    EXPECT_NE(TempFolder::read(cache.str()), "kept");
+    EXPECT_NE(TempFolder::read(cache.str()), keptCache());
 }
 
 TEST_F(CacheFilesTest, ShutDownSavesTheCaches) {
