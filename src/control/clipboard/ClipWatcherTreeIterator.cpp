@@ -1,0 +1,62 @@
+#include "control/clipboard/ClipWatcherTreeIterator.h"
+
+#include "control/clipboard/ClipWatcher.h"
+#include "ide/Ide.h"
+#include "ui/browse/ContextPanel.h"
+#include "ui/browse/Desktop.h"
+#include "ui/menu/IPopupMenu.h"
+#include "ui/tree/LiteTreeItem.h"
+
+const ClipEntry* ClipWatcherTreeIterator::current() const {
+    const auto& entries = watcher_.entries();
+    return at_ >= 0 && at_ < count_ && static_cast<size_t>(at_) < entries.size()
+               ? &entries[static_cast<size_t>(at_)]
+               : nullptr;
+}
+
+void ClipWatcherTreeIterator::getItem(LiteTreeItem& item) {
+    const ClipEntry* entry = current();
+    if (!entry)
+        return;
+    // A copied back-quote is text, not the mark-up that starts a style mark.
+    std::string text;
+    for (char c : entry->shortText.view()) {
+        text += c;
+        if (c == '`')
+            text += c;
+    }
+    item.setText(text);
+    item.icon = icon_;
+}
+
+void ClipWatcherTreeIterator::getName(StringX& name) {
+    const ClipEntry* entry = current();
+    name = entry ? entry->shortText : StringX();
+}
+
+void ClipWatcherTreeIterator::doAction(const SymbolAction& action) {
+    const ClipEntry* entry = current();
+    if (!entry)
+        return;
+    if (action == SymbolActions::PrimaryClick || action == SymbolActions::SecondaryClick ||
+        action == SymbolActions::PasteToEditor) {
+        if (Ide* ide = panel_.getIde()) {
+            ide->FocusEditor();
+            ide->InsertText(entry->fullText);
+        }
+    } else if (action == SymbolActions::CopyToClipboard) {
+        // A copy: the history changes under the entry when the clipboard tells.
+        const StringX text = entry->fullText;
+        panel_.getDesktop().setClipboardText(text.view());
+    }
+}
+
+void ClipWatcherTreeIterator::addMenuItems(IPopupMenu& menu, MenuHandler* handler) {
+    menu.items().append(std::make_unique<TextMenuItem>(SymbolActions::PasteToEditor), handler);
+    menu.items().append(std::make_unique<TextMenuItem>(SymbolActions::CopyToClipboard), handler);
+}
+
+void ClipWatcherTreeIterator::reset() {
+    at_ = 0;
+    count_ = static_cast<int>(watcher_.entries().size());
+}
