@@ -39,7 +39,7 @@ const char* const kGroupCaptions[4] = {
 
 } // namespace
 
-CQorMainCtrl::CQorMainCtrl(QWidget* parent)
+CQorMainCtrl::CQorMainCtrl(QorMainCtrlSettings settings, QWidget* parent)
     : QWidget(parent), clipWatcher_(ClipWatcher::kPanelEntries, ClipWatcher::kPanelLength) {
     // The panel's timers and messages run on the thread's platform loop; a
     // host without one gets a loop driven by Qt's.
@@ -55,7 +55,8 @@ CQorMainCtrl::CQorMainCtrl(QWidget* parent)
     startEventLog(properties_);
     loggingOn_ = EventLog::Instance().IsEnabled();
 
-    master_ = std::make_unique<MasterDatabase>(properties_, *loop_, standardFrontEnds());
+    master_ = std::make_unique<MasterDatabase>(properties_, *loop_, standardFrontEnds(),
+                                               MasterDatabase::Options{settings.watchFolders});
     masterCreated_ = master_->create();
     if (masterCreated_)
         installStandardLoaders(*master_);
@@ -65,9 +66,9 @@ CQorMainCtrl::CQorMainCtrl(QWidget* parent)
     createChildren();
     clipSection_ = std::make_unique<ClipWatcherTreeIterator>(*this, clipWatcher_);
     if (masterCreated_)
-        sections_ = std::make_unique<ViewSections>(
-            *this, *master_->database(), *clipSection_,
-            properties_.GetGlobalOptions().GetMethodDisplayStyle());
+        sections_ =
+            std::make_unique<ViewSections>(*this, *master_->database(), *clipSection_,
+                                           properties_.GetGlobalOptions().GetMethodDisplayStyle());
     for (int i = 0; i < 4; ++i)
         groupItems_[i] = std::make_unique<TextMenuItem>(StringX(kGroupCaptions[i]));
 
@@ -107,9 +108,8 @@ void CQorMainCtrl::createChildren() {
     menuBar_->onDropDown = [this] { dropInPanelMenu(); };
 
     toolBar_ = new FlatToolBar(ToolbarStrip::forBitmap(ToolbarStrip::kIde), this);
-    using C = int;
     const struct {
-        C command;
+        int command;
         int image;
     } views[] = {{ControlCommand::LocalView, ToolbarStrip::LocalView},
                  {ControlCommand::SolutionView, ToolbarStrip::SolutionView},
@@ -160,10 +160,10 @@ void CQorMainCtrl::setAppearance(Host host) {
     toolBar_->setTooltip(ControlCommand::LocalView, "View Current File Symbols");
     toolBar_->setTooltip(ControlCommand::SolutionView,
                          vc6_ ? "View Workspace Symbols" : "View Solution Symbols");
-    toolBar_->setTooltip(ControlCommand::HierarchyView, vc6_ ? "View Workspace Class Hierarchy"
-                                                             : "View Solution Class Hierarchy");
-    toolBar_->setTooltip(ControlCommand::LibraryView, vsnet ? "View Unmanaged C++ Library Symbols"
-                                                            : "View Library Symbols");
+    toolBar_->setTooltip(ControlCommand::HierarchyView,
+                         vc6_ ? "View Workspace Class Hierarchy" : "View Solution Class Hierarchy");
+    toolBar_->setTooltip(ControlCommand::LibraryView,
+                         vsnet ? "View Unmanaged C++ Library Symbols" : "View Library Symbols");
     toolBar_->setTooltip(ControlCommand::ClipboardView, "View Clipboard History");
 }
 

@@ -24,6 +24,7 @@
 
 #include "control/PanelHistory.h"
 #include "control/ParserStatusText.h"
+#include "control/QorMainCtrl.h"
 #include "control/clipboard/ClipWatcher.h"
 #include "database/MasterDatabaseObserver.h"
 #include "options/AppProperties.h"
@@ -74,7 +75,7 @@ public:
     static constexpr int kTreeTop = 53;
     static constexpr int kHistoryLimit = 10;
 
-    explicit CQorMainCtrl(QWidget* parent = nullptr);
+    explicit CQorMainCtrl(QorMainCtrlSettings settings = {}, QWidget* parent = nullptr);
     ~CQorMainCtrl() override;
 
     // --- the host ---

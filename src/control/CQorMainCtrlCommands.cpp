@@ -6,6 +6,7 @@
 #include "control/InPanelMenu.h"
 #include "control/MenuWnd.h"
 #include "control/PanelDialogs.h"
+#include "control/ViewSections.h"
 #include "database/MasterDatabase.h"
 #include "ide/Ide.h"
 #include "platform/MessageBox.h"
@@ -86,8 +87,8 @@ void CQorMainCtrl::onCommand(int command) {
     case C::HelpKeybindings:
         if (dialogs_)
             withParserPaused([&] {
-                dialogs_->help(*this, static_cast<PanelDialogs::HelpTopic>(
-                                          command - C::HelpQuickReference));
+                dialogs_->help(
+                    *this, static_cast<PanelDialogs::HelpTopic>(command - C::HelpQuickReference));
             });
         break;
     case C::WelcomeScreen:
@@ -174,8 +175,9 @@ void CQorMainCtrl::dropInPanelMenu() {
 void CQorMainCtrl::removeManuallyAddedFiles() {
     const int answer = withParserPaused([&] {
         return platform::MessageBox(
-            window_->handle(), "Are you sure you wish to remove all Manually Added files from Qorvane?",
-            "Qorvane", platform::MB_YESNO);
+            window_->handle(),
+            "Are you sure you wish to remove all Manually Added files from Qorvane?", "Qorvane",
+            platform::MB_YESNO);
     });
     if (answer == platform::IDYES)
         master_->removeManuallyAddedFiles();
@@ -298,8 +300,8 @@ void CQorMainCtrl::addDroppedPaths(const std::vector<std::string>& paths) {
         if (fs::is_directory(dropped, error)) {
             // Symbolic links to folders are not followed: a loop would never end.
             std::vector<std::string> found;
-            for (fs::recursive_directory_iterator it(
-                     dropped, fs::directory_options::skip_permission_denied, error),
+            for (fs::recursive_directory_iterator
+                     it(dropped, fs::directory_options::skip_permission_denied, error),
                  end;
                  !error && it != end; it.increment(error))
                 if (it->is_regular_file(error) && accepted(it->path()))

@@ -3,6 +3,7 @@
 #include "control/CQorMainCtrl.h"
 
 #include "control/ControlCommands.h"
+#include "control/InPanelMenu.h"
 #include "control/PanelKeyTable.h"
 #include "core/EventLog.h"
 #include "database/MasterDatabase.h"
@@ -54,8 +55,8 @@ void CQorMainCtrl::onParserStatus(int parsing, int queued) {
                                  __FILE__, __LINE__);
     switch (parserStatus_.update(parsing > 0, loop_->GetTickCount())) {
     case ParserStatusText::Show:
-        QOR_LOG(LogLevel::Debug, "WriteToStatusBar( \"" + std::string(ParserStatusText::kText) +
-                                     "\" )");
+        QOR_LOG(LogLevel::Debug,
+                "WriteToStatusBar( \"" + std::string(ParserStatusText::kText) + "\" )");
         if (ide_)
             ide_->SetStatusText(StringX(ParserStatusText::kText));
         break;

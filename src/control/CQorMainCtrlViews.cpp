@@ -115,7 +115,8 @@ PanelState CQorMainCtrl::takeState() {
 }
 
 void CQorMainCtrl::recordState(bool force) {
-    history_.record(force, nameFilter_.view(), memberFilter_.view(), [this] { return takeState(); });
+    history_.record(force, nameFilter_.view(), memberFilter_.view(),
+                    [this] { return takeState(); });
 }
 
 void CQorMainCtrl::restoreState(const PanelState& state) {
@@ -134,8 +135,8 @@ void CQorMainCtrl::restoreState(const PanelState& state) {
 }
 
 void CQorMainCtrl::navigateBack() {
-    if (const PanelState* state = history_.back(nameFilter_.view(), memberFilter_.view(),
-                                                [this] { return takeState(); }))
+    if (const PanelState* state =
+            history_.back(nameFilter_.view(), memberFilter_.view(), [this] { return takeState(); }))
         restoreState(*state);
 }
 

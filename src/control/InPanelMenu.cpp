@@ -32,8 +32,8 @@ void build(MenuEntryList& entries, Wording wording, MenuHandler* handler) {
     entries.appendSeparator();
     add(entries, C::Statistics, "Workspace &Statistics...", handler);
     add(entries, C::GlobalOptions, "&Global Options...", handler);
-    add(entries, C::SolutionOptions,
-        wording.vc6 ? "&Workspace Options..." : "&Solution Options...", handler);
+    add(entries, C::SolutionOptions, wording.vc6 ? "&Workspace Options..." : "&Solution Options...",
+        handler);
     add(entries, C::ApplyKeybindings, "&Apply Default Keybindings to Visual C++...", handler);
     entries.appendSeparator();
     auto help = std::make_unique<SubMenuItem>(StringX("&Help"));

@@ -12,7 +12,8 @@
 
 class CommandMenuItem : public TextMenuItem {
 public:
-    CommandMenuItem(int command, StringX caption) : TextMenuItem(std::move(caption)), command(command) {}
+    CommandMenuItem(int command, StringX caption)
+        : TextMenuItem(std::move(caption)), command(command) {}
     const int command;
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 class QorMainCtrlObject final : public IQorMainCtrl, public IQorMainCtrlWindow {
 public:
-    QorMainCtrlObject() : panel_(new CQorMainCtrl()) {}
+    explicit QorMainCtrlObject(QorMainCtrlSettings settings) : panel_(new CQorMainCtrl(settings)) {}
 
     // --- IUnknown ---
     HRESULT QueryInterface(const IID& iid, void** object) override {
@@ -208,13 +208,13 @@ private:
 
 } // namespace
 
-HRESULT createQorMainCtrl(const IID& iid, void** object) {
+HRESULT createQorMainCtrl(const IID& iid, void** object, QorMainCtrlSettings settings) {
     if (!object)
         return E_POINTER;
     *object = nullptr;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return E_FAIL;
-    auto* created = new QorMainCtrlObject();
+    auto* created = new QorMainCtrlObject(settings);
     const HRESULT hr = created->QueryInterface(iid, object);
     created->Release(); // the caller's reference, or none
     return hr;

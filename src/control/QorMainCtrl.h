@@ -33,6 +33,13 @@ protected:
     ~IQorMainCtrlWindow() = default;
 };
 
+struct QorMainCtrlSettings {
+    // The master database watches the folders of its files. Off, it hears of
+    // changes only through posted reports (scripts that must not depend on
+    // the disk's timing).
+    bool watchFolders = true;
+};
+
 // A new panel object, as its interface `iid` (one reference). E_FAIL
 // without a QApplication, E_NOINTERFACE for an interface it lacks.
-HRESULT createQorMainCtrl(const IID& iid, void** object);
+HRESULT createQorMainCtrl(const IID& iid, void** object, QorMainCtrlSettings settings = {});

@@ -25,8 +25,7 @@ struct ViewSections::Local {
 
     Local(ContextPanel& panel, ProjectFileDatabase& db, MethodDisplayStyle style)
         : folders(panel, db, db.activeFolders(), true),
-          types(panel, db, db.activeTypes(), kShowScope, style),
-          files(panel, db, db.activeFiles()),
+          types(panel, db, db.activeTypes(), kShowScope, style), files(panel, db, db.activeFiles()),
           members(panel, db, db.activeMembers(), kShowScope, style),
           classMembers(panel, db, db.activeTypes()) {}
 };

@@ -8,10 +8,8 @@
 #include "ui/tree/LiteTreeItem.h"
 
 const ClipEntry* ClipWatcherTreeIterator::current() const {
-    const auto& entries = watcher_.entries();
-    return at_ >= 0 && at_ < count_ && static_cast<size_t>(at_) < entries.size()
-               ? &entries[static_cast<size_t>(at_)]
-               : nullptr;
+    return at_ >= 0 && static_cast<size_t>(at_) < shown_.size() ? &shown_[static_cast<size_t>(at_)]
+                                                                : nullptr;
 }
 
 void ClipWatcherTreeIterator::getItem(LiteTreeItem& item) {
@@ -45,7 +43,7 @@ void ClipWatcherTreeIterator::doAction(const SymbolAction& action) {
             ide->InsertText(entry->fullText);
         }
     } else if (action == SymbolActions::CopyToClipboard) {
-        // A copy: the history changes under the entry when the clipboard tells.
+        // A copy: the clipboard's notice re-reads the rows under the entry.
         const StringX text = entry->fullText;
         panel_.getDesktop().setClipboardText(text.view());
     }
@@ -58,5 +56,5 @@ void ClipWatcherTreeIterator::addMenuItems(IPopupMenu& menu, MenuHandler* handle
 
 void ClipWatcherTreeIterator::reset() {
     at_ = 0;
-    count_ = static_cast<int>(watcher_.entries().size());
+    shown_.assign(watcher_.entries().begin(), watcher_.entries().end());
 }
