@@ -80,42 +80,40 @@ bool PrintingIde::MayContinueSlice(uint32_t elapsedMs) {
 
 bool PrintingIde::InsertText(const StringX& text) {
     print("InsertText", text.view());
-    return inner_->InsertText(text);
+    return true;
 }
 
 bool PrintingIde::FocusEditor() {
     print("FocusEditor");
-    return inner_->FocusEditor();
+    return true;
 }
 
 bool PrintingIde::ActivateFile(const StringX& path, int32_t row, int32_t column) {
     print("ActivateFile", path.view(), number(row), number(column));
-    return inner_->ActivateFile(path, row, column);
+    return true;
 }
 
 bool PrintingIde::ActivateFile(const StringX& path) {
     print("ActivateFile", path.view());
-    return inner_->ActivateFile(path);
+    return true;
 }
 
 bool PrintingIde::EditorNavigateForward() {
     print("EditorNavigateForward");
-    return inner_->EditorNavigateForward();
+    return true;
 }
 
 bool PrintingIde::EditorNavigateBack() {
     print("EditorNavigateBack");
-    return inner_->EditorNavigateBack();
+    return true;
 }
 
 void PrintingIde::ApplyKeybindings() {
     print("ApplyKeybindings");
-    inner_->ApplyKeybindings();
 }
 
 void PrintingIde::SetStatusText(const StringX& text) {
     print("SetStatusText", text.view());
-    inner_->SetStatusText(text);
 }
 
 std::unique_ptr<IPopupMenu> PrintingIde::CreatePopupMenu(platform::WindowHandle) {
@@ -135,7 +133,6 @@ StringX PrintingIde::GetIncludeFolders() {
 
 void PrintingIde::AutoHidePanel() {
     print("AutoHidePanel");
-    inner_->AutoHidePanel();
 }
 
 void PrintingIde::PrepareForAssociatedSymbol() {

@@ -1,10 +1,13 @@
 // PrintingIde: the IDE adapter of `qortool panel`. It wraps the panel's own
-// adapter, passes every call on, and while switched on prints each as
+// adapter and while switched on prints each call as
 //
 //   ide<TAB>Operation<TAB>argument...
 //
-// Popup menus are the script's (ScriptedPopupMenu): they never wait for a
-// user.
+// What the database asks (file times and texts, slice lengths, compiler
+// folders) is passed on. What would reach the user's desktop is not: a
+// script never starts an editor, types into one or shows a status text;
+// those requests report success. Popup menus are the script's
+// (ScriptedPopupMenu): they never wait for a user.
 #pragma once
 
 #include "RecordWriter.h"
