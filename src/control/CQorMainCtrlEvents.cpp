@@ -171,6 +171,17 @@ bool CQorMainCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == tree_ && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+        // Tab would move along Qt's focus chain before the tree hears of it;
+        // the panel's own order is name box, member box, tree.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            const Qt::KeyboardModifiers m = key->modifiers();
+            onKeyDown(*tree_, Qt::Key_Tab, m & Qt::ControlModifier, m & Qt::AltModifier,
+                      key->key() == Qt::Key_Backtab || (m & Qt::ShiftModifier));
+        }
+        return true;
+    }
     const int command =
         panelKeyCommand(qobject_cast<QWidget*>(watched), key->key(), key->modifiers());
     if (!command)

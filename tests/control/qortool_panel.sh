@@ -64,6 +64,12 @@ if [ $status -ne 1 ] || [ "$out" != "$(printf 'status\t2\t0\t\t\tname')" ] ||
     echo "FAIL: failing command (status $status): $out / $(cat "$dir/stderr")" >&2
     failures=$((failures + 1))
 fi
+# The rendering as PNG.
+printf 'shot %s\n' "$dir/panel.png" | "$qortool" panel - >/dev/null
+if [ "$(head -c 8 "$dir/panel.png" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+    echo "FAIL: shot wrote no PNG" >&2
+    failures=$((failures + 1))
+fi
 "$qortool" panel "$dir/no-such-script" 2>/dev/null
 [ $? -eq 1 ] || { echo "FAIL: a missing script must exit 1" >&2; failures=$((failures + 1)); }
 
