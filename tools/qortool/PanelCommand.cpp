@@ -33,7 +33,6 @@
 #include "control/PanelRows.h"
 #include "control/QorMainCtrl.h"
 #include "control/QorMainCtrlDispatch.h"
-#include "core/FieldEscape.h"
 #include "platform/EventLoop.h"
 #include "platform/MessageBox.h"
 #include "platform/com/AutomationString.h"
@@ -196,7 +195,7 @@ private:
     }
 
     void fail(const std::string& reason) {
-        std::fprintf(stderr, "error\t%d\t%s\n", line_, escapeField(reason).c_str());
+        reportScriptError(line_, reason);
         failed_ = true;
     }
 
@@ -397,11 +396,8 @@ int runPanel(std::span<char*> args) {
 
     std::vector<SessionScriptError> errors;
     const std::vector<PanelStep> steps = readPanelScript(text, workingFolder(), errors);
-    if (!errors.empty()) {
-        for (const SessionScriptError& e : errors)
-            std::fprintf(stderr, "error\t%d\t%s\n", e.line, escapeField(e.reason).c_str());
+    if (reportScriptErrors(errors))
         return 2;
-    }
     PanelRun run;
     if (!run.start()) {
         std::fprintf(stderr, "qortool: cannot create the panel\n");

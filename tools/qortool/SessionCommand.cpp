@@ -31,7 +31,6 @@
 #include "SessionRunner.h"
 #include "SessionScript.h"
 
-#include "core/FieldEscape.h"
 #include "database/MasterDatabase.h"
 #include "database/loaders/ProjectLoaders.h"
 #include "ide/QorIde.h"
@@ -90,11 +89,8 @@ int runSession(std::span<char*> args) {
     }
     std::vector<SessionScriptError> errors;
     std::vector<SessionStep> steps = readSessionScript(text, workingFolder(), errors);
-    if (!errors.empty()) {
-        for (const SessionScriptError& e : errors)
-            std::fprintf(stderr, "error\t%d\t%s\n", e.line, escapeField(e.reason).c_str());
+    if (reportScriptErrors(errors))
         return 2;
-    }
     Session session;
     if (!session.start()) {
         std::fprintf(stderr, "qortool: cannot create the master database\n");

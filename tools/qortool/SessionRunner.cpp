@@ -2,6 +2,7 @@
 
 #include "core/CharInputStream.h"
 #include "core/EventLog.h"
+#include "core/FieldEscape.h"
 #include "database/MasterDatabase.h"
 #include "database/loaders/LibraryEnumerator.h"
 #include "database/loaders/QorSolutionLoader.h"
@@ -241,6 +242,16 @@ void SessionRunner::printFolder(const ProjectFolder& folder, long long depth) {
 }
 
 // The whole of the named file, or of standard input for "-".
+void reportScriptError(int line, std::string_view reason) {
+    std::fprintf(stderr, "error\t%d\t%s\n", line, escapeField(reason).c_str());
+}
+
+bool reportScriptErrors(const std::vector<SessionScriptError>& errors) {
+    for (const SessionScriptError& e : errors)
+        reportScriptError(e.line, e.reason);
+    return !errors.empty();
+}
+
 bool readScriptText(const std::string& name, std::string& text) {
     const int fd = name == "-" ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -17,6 +17,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class AppProperties;
 class MasterDatabase;
@@ -64,6 +66,12 @@ private:
     bool logOn_ = false;
     bool failed_ = false;
 };
+
+// Tells stderr of a script line that cannot be taken or carried out:
+// error<TAB>LINE<TAB>REASON, the reason escaped.
+void reportScriptError(int line, std::string_view reason);
+// Reports every error of a checked script; true when there was one.
+bool reportScriptErrors(const std::vector<SessionScriptError>& errors);
 
 // The whole of the named file, or of standard input for "-".
 bool readScriptText(const std::string& name, std::string& text);
