@@ -42,7 +42,7 @@ void MenuWnd::paintEvent(QPaintEvent*) {
         return;
     const QColor light = sunken_ ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white);
     const QColor dark = sunken_ ? QColor(Qt::white) : QColor(0x80, 0x80, 0x80);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect(); // its right and bottom are the last pixels
     painter.setPen(light);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
