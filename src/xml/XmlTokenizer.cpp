@@ -15,6 +15,16 @@ bool isNameChar(char c) {
 
 } // namespace
 
+void XmlTokenizer::advance() {
+    if (in_.Current() == '\n') {
+        ++line_;
+        column_ = 1;
+    } else {
+        ++column_;
+    }
+    in_.Advance();
+}
+
 void XmlTokenizer::skipPast(std::string_view terminator) {
     for (;;) {
         size_t i = 0;
@@ -22,10 +32,10 @@ void XmlTokenizer::skipPast(std::string_view terminator) {
             ++i;
         if (i == terminator.size()) {
             for (i = 0; i < terminator.size(); ++i)
-                in_.Advance();
+                advance();
             return;
         }
-        in_.Advance();
+        advance();
     }
 }
 
@@ -34,9 +44,11 @@ XmlToken XmlTokenizer::next() {
     for (;;) {
         char c = in_.Current();
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            in_.Advance();
+            advance();
             continue;
         }
+        tokenLine_ = line_;
+        tokenColumn_ = column_;
         if (c == '<') {
             if (in_.Peek(1) == '!' && in_.Peek(2) == '-' && in_.Peek(3) == '-') {
                 skipPast("-->");
@@ -47,29 +59,31 @@ XmlToken XmlTokenizer::next() {
                 skipPast("?>");
                 continue;
             }
-            in_.Advance();
+            advance();
             return kind_ = XmlToken::Open;
         }
         if (isLetter(c)) {
             do {
                 text_ += c;
-                in_.Advance();
+                advance();
                 c = in_.Current();
             } while (isNameChar(c));
             return kind_ = XmlToken::Name;
         }
         if (c == '"') {
-            in_.Advance();
+            advance();
             for (c = in_.Current(); c != '"'; c = in_.Current()) {
-                if (c == '\r' || c == '\n')
+                if (c == '\r' || c == '\n') {
+                    failure_ = "line break inside a quoted value";
                     throw XmlParserException_InvalidFormat();
+                }
                 text_ += c;
-                in_.Advance();
+                advance();
             }
-            in_.Advance();
+            advance();
             return kind_ = XmlToken::String;
         }
-        in_.Advance();
+        advance();
         switch (c) {
         case '/':
             return kind_ = XmlToken::Slash;
@@ -88,6 +102,6 @@ void XmlTokenizer::readContent(std::string& out) {
     out = text_;
     for (char c = in_.Current(); c != '<' && c != '\r' && c != '\n'; c = in_.Current()) {
         out += c;
-        in_.Advance();
+        advance();
     }
 }
