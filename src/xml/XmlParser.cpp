@@ -12,7 +12,7 @@ namespace {
 
 class XmlParser {
 public:
-    explicit XmlParser(CharInputStream& in) : tokens_(in) {}
+    XmlParser(CharInputStream& in, XmlSyntax syntax) : tokens_(in, syntax) {}
 
     // Runs the grammar until the root is closed; the stream's end or a
     // grammar error end it early through an exception.
@@ -137,9 +137,9 @@ std::string XmlParseError::text() const {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
 }
 
-std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlParseError* error) {
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlParseError* error, XmlSyntax syntax) {
     in.Start();
-    XmlParser parser(in);
+    XmlParser parser(in, syntax);
     try {
         parser.run();
     } catch (const XmlParserException& e) {
@@ -154,4 +154,8 @@ std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlParseError* error) 
     if (!root && error)
         parser.explainEmpty(*error);
     return root;
+}
+
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlSyntax syntax) {
+    return parseXml(in, nullptr, syntax);
 }
