@@ -382,10 +382,8 @@ int runPanel(std::span<char*> args) {
     if (args.size() != 1)
         return usageError("panel", args.empty() ? "SCRIPT missing" : "one SCRIPT only");
     std::string text;
-    if (!readScriptText(args[0], text)) {
-        std::fprintf(stderr, "qortool: cannot read %s\n", args[0]);
-        return 1;
-    }
+    if (const int error = readScriptText(args[0], text))
+        return cannotRead(args[0], error);
     // Headless, always: the script decides what happens, not a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     RuntimeFolder runtime;

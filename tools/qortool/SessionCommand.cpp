@@ -83,10 +83,8 @@ int runSession(std::span<char*> args) {
     if (args.size() != 1)
         return usageError("session", args.empty() ? "SCRIPT missing" : "one SCRIPT only");
     std::string text;
-    if (!readScriptText(args[0], text)) {
-        std::fprintf(stderr, "qortool: cannot read %s\n", args[0]);
-        return 1;
-    }
+    if (const int error = readScriptText(args[0], text))
+        return cannotRead(args[0], error);
     std::vector<SessionScriptError> errors;
     std::vector<SessionStep> steps = readSessionScript(text, workingFolder(), errors);
     if (reportScriptErrors(errors))

@@ -252,18 +252,19 @@ bool reportScriptErrors(const std::vector<SessionScriptError>& errors) {
     return !errors.empty();
 }
 
-bool readScriptText(const std::string& name, std::string& text) {
+int readScriptText(const std::string& name, std::string& text) {
     const int fd = name == "-" ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno;
     char buffer[65536];
     ssize_t n;
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
         if (n > 0)
             text.append(buffer, static_cast<size_t>(n));
+    const int error = n < 0 ? errno : 0;
     if (fd != STDIN_FILENO)
         ::close(fd);
-    return n == 0;
+    return error;
 }
 
 std::string workingFolder() {

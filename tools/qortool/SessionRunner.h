@@ -73,7 +73,8 @@ void reportScriptError(int line, std::string_view reason);
 // Reports every error of a checked script; true when there was one.
 bool reportScriptErrors(const std::vector<SessionScriptError>& errors);
 
-// The whole of the named file, or of standard input for "-".
-bool readScriptText(const std::string& name, std::string& text);
+// The whole of the named file, or of standard input for "-": 0, or the
+// system's error number when the script cannot be read.
+int readScriptText(const std::string& name, std::string& text);
 // The process's working folder ("/" when it cannot be read).
 std::string workingFolder();
