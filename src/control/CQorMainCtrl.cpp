@@ -5,6 +5,7 @@
 #include "control/ControlCommands.h"
 #include "control/FlatToolBar.h"
 #include "control/MenuWnd.h"
+#include "control/ModalPanelDialogs.h"
 #include "control/ToolbarStrip.h"
 #include "control/ViewSections.h"
 #include "control/clipboard/ClipWatcherTreeIterator.h"
@@ -19,6 +20,7 @@
 #include "symbols/index/ProjectFileDatabase.h"
 #include "ui/LiteTree.h"
 #include "ui/desktop/QtDesktop.h"
+#include "ui/help/HelpProxy.h"
 #include "ui/panels/CQorFilterEdit.h"
 #include "ui/panels/FilterBoxKeys.h"
 #include "ui/panels/InfoPanel.h"
@@ -52,6 +54,9 @@ CQorMainCtrl::CQorMainCtrl(QorMainCtrlSettings settings, QWidget* parent)
 
     AppProperties::EnsureRegistryKey();
     properties_.Init(); // without the module folder the options keep their defaults
+    help_ = std::make_unique<HelpProxy>(properties_);
+    ownDialogs_ = std::make_unique<ModalPanelDialogs>();
+    dialogs_ = ownDialogs_.get();
     startEventLog(properties_);
     loggingOn_ = EventLog::Instance().IsEnabled();
 
@@ -178,6 +183,10 @@ bool CQorMainCtrl::initIde(std::unique_ptr<Ide> ide, Host host) {
     ide_ = std::move(ide);
     setAppearance(host);
     return true;
+}
+
+void CQorMainCtrl::setDialogs(PanelDialogs* dialogs) {
+    dialogs_ = dialogs ? dialogs : ownDialogs_.get();
 }
 
 bool CQorMainCtrl::hasDatabase() const {

@@ -44,6 +44,7 @@ class CQorFilterEdit;
 class ClipWatcherTreeIterator;
 class FilterBoxKeys;
 class FlatToolBar;
+class HelpProxy;
 class InfoPanel;
 class LiteTree;
 class MasterDatabase;
@@ -87,7 +88,8 @@ public:
     // adapter's calls this way).
     using IdeDecorator = std::function<std::unique_ptr<Ide>(std::unique_ptr<Ide>)>;
     void setIdeDecorator(IdeDecorator decorator) { ideDecorator_ = std::move(decorator); }
-    void setDialogs(PanelDialogs* dialogs) { dialogs_ = dialogs; }
+    // Borrowed; null puts back the product's own dialogs.
+    void setDialogs(PanelDialogs* dialogs);
     bool isVc6Host() const { return vc6_; }
     bool isStandalone() const { return standalone_; }
 
@@ -142,6 +144,7 @@ public:
     MasterDatabase& master() { return *master_; }
     bool hasDatabase() const;
     platform::EventLoop& loop() { return *loop_; }
+    HelpProxy& helpProxy() { return *help_; }
     CQorFilterEdit& nameEdit() { return *nameEdit_; }
     CQorFilterEdit& memberEdit() { return *memberEdit_; }
     LiteTree& tree() { return *tree_; }
@@ -234,7 +237,9 @@ private:
     bool masterCreated_ = false;
     std::unique_ptr<Ide> ide_;
     IdeDecorator ideDecorator_;
+    std::unique_ptr<PanelDialogs> ownDialogs_;
     PanelDialogs* dialogs_ = nullptr;
+    std::unique_ptr<HelpProxy> help_;
     std::unique_ptr<QtDesktop> desktop_;
 
     ClipWatcher clipWatcher_;

@@ -56,8 +56,7 @@ void CQorMainCtrl::onCommand(int command) {
             master_->reparseAllLibraryFiles(true);
         break;
     case C::LoadLibrary:
-        if (dialogs_)
-            withParserPaused([&] { dialogs_->loadLibrary(*this); });
+        withParserPaused([&] { dialogs_->loadLibrary(*this); });
         break;
     case C::RemoveManualFiles:
         removeManuallyAddedFiles();
@@ -66,16 +65,14 @@ void CQorMainCtrl::onCommand(int command) {
         clipWatcher_.clear();
         break;
     case C::Statistics:
-        if (dialogs_)
-            withParserPaused([&] { dialogs_->statistics(*this); });
+        withParserPaused([&] { dialogs_->statistics(*this); });
         break;
     case C::GlobalOptions:
-        if (dialogs_ && withParserPaused([&] { return dialogs_->globalOptions(*this); }))
+        if (withParserPaused([&] { return dialogs_->globalOptions(*this); }))
             afterGlobalOptions();
         break;
     case C::SolutionOptions:
-        if (dialogs_)
-            withParserPaused([&] { dialogs_->solutionOptions(*this); });
+        withParserPaused([&] { dialogs_->solutionOptions(*this); });
         break;
     case C::ApplyKeybindings:
         if (ide_)
@@ -85,19 +82,16 @@ void CQorMainCtrl::onCommand(int command) {
     case C::HelpContents:
     case C::HelpWhatsNew:
     case C::HelpKeybindings:
-        if (dialogs_)
-            withParserPaused([&] {
-                dialogs_->help(
-                    *this, static_cast<PanelDialogs::HelpTopic>(command - C::HelpQuickReference));
-            });
+        withParserPaused([&] {
+            dialogs_->help(*this,
+                           static_cast<PanelDialogs::HelpTopic>(command - C::HelpQuickReference));
+        });
         break;
     case C::WelcomeScreen:
-        if (dialogs_)
-            withParserPaused([&] { dialogs_->welcome(*this); });
+        withParserPaused([&] { dialogs_->welcome(*this); });
         break;
     case C::About:
-        if (dialogs_)
-            withParserPaused([&] { dialogs_->about(*this); });
+        withParserPaused([&] { dialogs_->about(*this); });
         break;
     case C::Exit:
         // The standalone program ends when its window closes.

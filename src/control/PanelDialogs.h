@@ -1,8 +1,9 @@
 // PanelDialogs: the modal dialogs the panel's commands open (library,
-// statistics, options, help, welcome, about). The program that has them
-// installs an implementation (CQorMainCtrl::setDialogs); without one these
-// commands do nothing. The panel stops the background parser around every
-// call, so no parse slice runs inside a dialog's event loop.
+// statistics, options, help, welcome, about). The panel shows the product's
+// own (ModalPanelDialogs.h); a program or a test may install others
+// (CQorMainCtrl::setDialogs), and this base does nothing. The panel stops the
+// background parser around every call, so no parse slice runs inside a
+// dialog's event loop.
 #pragma once
 
 class CQorMainCtrl;
