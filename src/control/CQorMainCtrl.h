@@ -144,7 +144,8 @@ public:
     MasterDatabase& master() { return *master_; }
     bool hasDatabase() const;
     platform::EventLoop& loop() { return *loop_; }
-    HelpProxy& helpProxy() { return *help_; }
+    // The help topics (the rows' context menus reach them too).
+    HelpProxy& getHelp() { return *help_; }
     CQorFilterEdit& nameEdit() { return *nameEdit_; }
     CQorFilterEdit& memberEdit() { return *memberEdit_; }
     LiteTree& tree() { return *tree_; }

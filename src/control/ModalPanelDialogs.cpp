@@ -21,7 +21,7 @@ void ModalPanelDialogs::solutionOptions(CQorMainCtrl& panel) {
 }
 
 void ModalPanelDialogs::help(CQorMainCtrl& panel, HelpTopic topic) {
-    HelpProxy& help = panel.helpProxy();
+    HelpProxy& help = panel.getHelp();
     switch (topic) {
     case QuickReference:
         help.ShowQuickReference();
@@ -39,7 +39,7 @@ void ModalPanelDialogs::help(CQorMainCtrl& panel, HelpTopic topic) {
 }
 
 void ModalPanelDialogs::welcome(CQorMainCtrl& panel) {
-    runWelcome(panel.master(), panel.helpProxy(), &panel);
+    runWelcome(panel.master(), panel.getHelp(), &panel);
 }
 
 void ModalPanelDialogs::about(CQorMainCtrl& panel) {
