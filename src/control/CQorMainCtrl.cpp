@@ -92,9 +92,16 @@ CQorMainCtrl::~CQorMainCtrl() {
     disconnect(qApp, nullptr, this, nullptr);
     clipWatcher_.stop();
     master_->setObserver(nullptr);
-    // The tree's rows read the sections and the database: they go first.
+    // The children go while what they use is still there: the tree's rows
+    // read the sections and the database, the boxes call their key handler,
+    // every child's timers run on the loop.
     delete tree_;
     tree_ = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    menuBar_ = nullptr;
+    toolBar_ = nullptr;
+    nameEdit_ = memberEdit_ = nullptr;
+    infoPanel_ = nullptr;
     sections_.reset();
     clipSection_.reset();
     master_->shutDown();
