@@ -249,11 +249,12 @@ void LiteTree::openContextMenu(int row, QPoint globalPoint) {
     if (LiteTreeSectionIterator* section = rows_.locate(row))
         section->iterator().addMenuItems(*menu, &rowMenuHandler_);
     hideTip();
-    if (const MenuEntry* chosen = menu->show(globalPoint.x(), globalPoint.y(), this)) {
-        if (chosen->handler)
-            chosen->handler->onMenuItem(*menu, *chosen->item);
-        else if (chosen->item->action)
-            runActionOnRow(row, *chosen->item->action);
+    MenuItem* chosen = menu->show(globalPoint.x(), globalPoint.y(), notices_.handle());
+    if (const MenuEntry* entry = menu->items().find(chosen)) {
+        if (entry->handler)
+            entry->handler->onMenuItem(*menu, *chosen);
+        else if (chosen->action)
+            runActionOnRow(row, *chosen->action);
     }
     manager_->afterMenu(*this, *menu);
     rowMenuHandler_.row = -1;

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Adds the entries to `menu`; each action carries the index of its entry in
+// Adds the entries to `menu`; each action carries the index of its item in
 // `numbered`, counted from 1 in build order.
-void build(QMenu& menu, const MenuEntryList& entries, std::vector<const MenuEntry*>& numbered) {
+void build(QMenu& menu, const MenuEntryList& entries, std::vector<MenuItem*>& numbered) {
     for (const MenuEntry& entry : entries) {
         const MenuItem& item = *entry.item;
         switch (item.kind()) {
@@ -29,7 +29,7 @@ void build(QMenu& menu, const MenuEntryList& entries, std::vector<const MenuEntr
             QAction* action = menu.addAction(text);
             action->setCheckable(item.isChecked);
             action->setChecked(item.isChecked);
-            numbered.push_back(&entry);
+            numbered.push_back(entry.item);
             action->setData(static_cast<int>(numbered.size()));
             break;
         }
@@ -39,9 +39,9 @@ void build(QMenu& menu, const MenuEntryList& entries, std::vector<const MenuEntr
 
 } // namespace
 
-const MenuEntry* WindowsPopupMenu::show(int x, int y, QWidget* owner) {
-    QMenu menu(owner);
-    std::vector<const MenuEntry*> numbered;
+MenuItem* WindowsPopupMenu::show(int x, int y, platform::WindowHandle /*ownerWindow*/) {
+    QMenu menu(parent_);
+    std::vector<MenuItem*> numbered;
     build(menu, items(), numbered);
     if (numbered.empty())
         return nullptr;

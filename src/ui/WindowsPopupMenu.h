@@ -3,12 +3,19 @@
 //
 // Text items get their caption, the key text as shortcut text and a check
 // mark when checked; submenus become nested menus, separators separators.
-// `show` returns the chosen entry directly.
+// `show` returns the chosen item directly. The menu's parent widget is given
+// when it is made (the window that owns `ownerWindow`, as the maker knows it).
 #pragma once
 
 #include "ui/menu/IPopupMenu.h"
 
+class QWidget;
+
 class WindowsPopupMenu : public IPopupMenu {
 public:
-    const MenuEntry* show(int x, int y, QWidget* owner) override;
+    explicit WindowsPopupMenu(QWidget* parent = nullptr) : parent_(parent) {}
+    MenuItem* show(int x, int y, platform::WindowHandle ownerWindow) override;
+
+private:
+    QWidget* parent_;
 };

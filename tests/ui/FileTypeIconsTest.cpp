@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-TEST_F(TreeFixture, AnUnknownExtensionHasNoIconAndIsAskedOnlyOnce) {
+using FileTypeIconRows = TreeFixture;
+
+TEST_F(FileTypeIconRows, AnUnknownExtensionHasNoIconAndIsAskedOnlyOnce) {
     std::vector<TestNode> files = {node("notes.xyz", -1), node("main.cpp`1  -  app", -1),
                                    node("other.XYZ", -1), node("util.cpp", -1), node("README", -1)};
     makeTree({&files});

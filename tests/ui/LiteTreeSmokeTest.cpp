@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 
-TEST_F(TreeFixture, SmokeShowsRowsAndFollowsKeysAndMouse) {
+using LiteTreeSmoke = TreeFixture;
+
+TEST_F(LiteTreeSmoke, ShowsRowsAndFollowsKeysAndMouse) {
     std::vector<TestNode> nodes = shapeNodes();
     makeTree({&nodes});
     std::cerr << "platform " << QGuiApplication::platformName().toStdString() << "\n";

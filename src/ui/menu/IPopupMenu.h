@@ -1,15 +1,16 @@
-// IPopupMenu: a context menu as the host shows it.
+// IPopupMenu: a context menu of the kind that suits the IDE the panel runs in.
 //
-// The menu holds its root entries; `show` presents them at a point of the
-// screen and returns the entry chosen, or null when the menu was dismissed.
-// Which implementation is used depends on the host (the desktop's own popup
-// menu for the standalone program, `WindowsPopupMenu`); callers see only this
-// interface, so it names no window-system type beyond the owner widget.
+// The panel builds the menu's entries (items(), the menu model of
+// MenuItem.h) and asks the IDE adapter for a menu to show them in
+// (Ide::CreatePopupMenu); each adapter creates the implementation its IDE
+// needs, the standalone program the window system's own (WindowsPopupMenu).
+// `show` blocks in a nested event loop until the user chooses an entry or
+// dismisses the menu, so its callers bracket it with the master database's
+// suspend and resume.
 #pragma once
 
+#include "platform/Message.h"
 #include "ui/menu/MenuItem.h"
-
-class QWidget;
 
 class IPopupMenu {
 public:
@@ -18,8 +19,9 @@ public:
     MenuEntryList& items() { return items_; }
     const MenuEntryList& items() const { return items_; }
 
-    // `x`, `y` in screen coordinates; `owner` may be null.
-    virtual const MenuEntry* show(int x, int y, QWidget* owner) = 0;
+    // Shows the menu with its top-left corner at the screen point (x, y),
+    // owned by `ownerWindow`; the chosen item, or null when none was chosen.
+    virtual MenuItem* show(int x, int y, platform::WindowHandle ownerWindow) = 0;
 
 private:
     MenuEntryList items_;

@@ -18,3 +18,15 @@ void MenuEntryList::appendShared(MenuItem& item, MenuHandler* handler) {
 void MenuEntryList::appendSeparator() {
     append(std::make_unique<SeparatorMenuItem>());
 }
+
+const MenuEntry* MenuEntryList::find(const MenuItem* item) const {
+    for (const MenuEntry& entry : entries_) {
+        if (entry.item == item)
+            return &entry;
+        if (entry.item->kind() == MenuItem::SubMenu)
+            if (const MenuEntry* inner =
+                    static_cast<const SubMenuItem*>(entry.item)->entries.find(item))
+                return inner;
+    }
+    return nullptr;
+}

@@ -42,6 +42,9 @@ public:
     void appendShared(MenuItem& item, MenuHandler* handler = nullptr);
     void appendSeparator();
 
+    // The entry of `item`, in this list or a submenu; null when none.
+    const MenuEntry* find(const MenuItem* item) const;
+
     bool empty() const { return entries_.empty(); }
     size_t size() const { return entries_.size(); }
     const MenuEntry& operator[](size_t i) const { return entries_[i]; }
