@@ -18,6 +18,7 @@
 #include "ide/QorIde.h"
 #include "options/AppProperties.h"
 #include "platform/EventLoop.h"
+#include "symbols/LocalDatabaseIterator.h"
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFolder.h"
 #include "symbols/frontends/StandardFrontEnds.h"
@@ -112,7 +113,7 @@ private:
 // A menu that is never shown: the entries as lines "caption|key|action".
 class ListedMenu : public IPopupMenu {
 public:
-    const MenuEntry* show(int, int, QWidget*) override { return nullptr; }
+    MenuItem* show(int, int, platform::WindowHandle) override { return nullptr; }
 
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
@@ -176,11 +177,12 @@ inline constexpr const char* kCSharp = R"(namespace App.UI {
     public event System.EventHandler Clicked;
     public void Click() {}
     internal const int Max = 10;
+    public int this[int i] { get { return i; } }
   }
 }
 )";
 // Lines in the header.
-constexpr int kShapeLine = 6, kMoveLine = 10, kCircleLine = 23, kCircleAreaLine = 25;
+constexpr int kShapeLine = 6, kMoveLine = 10, kCircleLine = 22, kCircleAreaLine = 24;
 // Lines in the source.
 constexpr int kCircleAreaBodyLine = 3, kMoveBodyLine = 5;
 } // namespace shapes
@@ -228,6 +230,16 @@ protected:
         widget = add("ui/Widget.cs", shapes::kCSharp, tools, ProjectFileType::CSharp);
     }
 
+    // The symbol named `name` in `file`'s table (the `nth` of that name), read back.
+    static std::unique_ptr<LocalSymbol> stored(const ProjectFile& file, std::string_view name,
+                                               int nth = 0) {
+        LocalDatabaseIterator_Full all(file.symbols());
+        for (all.first(); !all.isDone(); all.next())
+            if (auto symbol = all.currentSymbol(); symbol && symbol->name() == name && nth-- == 0)
+                return symbol;
+        ADD_FAILURE() << "no symbol " << name;
+        return nullptr;
+    }
     // The rows as text (ui/tree/LiteTreeText.h), every row up to `count`.
     static std::string text(LiteTreeRows& rows, int count = 1000) {
         return rowsAsText(rows, 0, std::min(count, rows.rowCount()));
@@ -241,6 +253,15 @@ protected:
         LiteTreeSectionIterator* section = rows.locate(row);
         EXPECT_NE(section, nullptr) << "row " << row;
         return dynamic_cast<ContextTreeIterator&>(section->iterator());
+    }
+    // The icon of the first row whose label begins with `prefix`; -2 for no such row.
+    static int iconOf(LiteTreeRows& rows, std::string_view prefix) {
+        const int row = find(rows, prefix);
+        if (row < 0)
+            return -2;
+        LiteTreeItem item;
+        at(rows, row).getItem(item);
+        return item.icon;
     }
     // Expands the first row whose label begins with `prefix`; its row.
     static int expand(LiteTreeRows& rows, std::string_view prefix) {

@@ -16,7 +16,8 @@ void appendPlaceholders(StringX& out, std::string_view params) {
         const std::string_view piece = params.substr(start, end - start);
         if (start > 0)
             out += ", ";
-        out += piece == "\x86\x86\x86" ? "..." : "?";
+        // The C++ parser keeps "..." as written; the encoded form is three 0x86.
+        out += piece == "..." || piece == "\x86\x86\x86" ? "..." : "?";
         if (end == std::string_view::npos)
             break;
         start = end + 1;
@@ -46,7 +47,9 @@ void appendFunctionLabel(StringX& out, const LocalSymbol_FuncBase& f, MethodDisp
 
 std::string symbolLabelText(const LocalSymbol& symbol, MethodDisplayStyle style) {
     StringX label;
-    if (symbol.kind == LocalSymbolKind::UsingNamespace)
+    // A using-directive names a namespace by its parts; so does a C#
+    // namespace declared as "App.UI".
+    if (symbol.kind == LocalSymbolKind::UsingNamespace || symbol.kind == LocalSymbolKind::Namespace)
         return dottedScope(symbol.name());
     if (LocalSymbolKind::isClassLike(symbol.kind))
         symbol.getDisplayName(label);

@@ -2,9 +2,9 @@
 //
 // Class-like types show their display name, functions follow the method
 // display style of their list (the return type is never shown), a
-// using-directive shows the namespace it names with "." between its parts,
-// every other kind its name; lists that show scopes add the grey separator
-// and the scope with ".":
+// using-directive and a namespace show their name with "." between its
+// parts (C# declares "namespace App.UI"), every other kind its name; lists
+// that show scopes add the grey separator and the scope with ".":
 //
 //   void move(Coord dx, Coord dy) in geo::Shape, with the scope shown:
 //     NoParameters                  "move`1  -  geo.Shape"
