@@ -57,6 +57,5 @@ void BasicSymbol_StaticString::getItem(LiteTreeItem& item, bool /*showScope*/) {
 std::unique_ptr<LiteTreeItemIterator> BasicSymbol_StaticString::createChildIterator() {
     if (!hasChildren() || !rows_)
         return nullptr;
-    return std::make_unique<BasicSymbolTreeIterator>(rows_->panel(), rows_->database(),
-                                                     children_);
+    return std::make_unique<BasicSymbolTreeIterator>(rows_->panel(), rows_->database(), children_);
 }

@@ -48,9 +48,9 @@ using SharedBasicSymbols = std::shared_ptr<BasicSymbolArray>;
 // A symbol as a node: every operation is the symbol row's (SymbolRowService).
 class BasicSymbol_LocalSymbol : public BasicSymbol {
 public:
-    BasicSymbol_LocalSymbol(const SymbolRowService& rows, SymbolRow row,
-                            MethodDisplayStyle style =
-                                MethodDisplayStyle::ParameterTypesAndIdentifiers)
+    BasicSymbol_LocalSymbol(
+        const SymbolRowService& rows, SymbolRow row,
+        MethodDisplayStyle style = MethodDisplayStyle::ParameterTypesAndIdentifiers)
         : rows_(rows), row_(std::move(row)), style_(style) {}
 
     void getItem(LiteTreeItem& item, bool showScope) override;

@@ -9,8 +9,7 @@
 
 class BasicSymbolTreeIterator : public NodeTreeIterator {
 public:
-    BasicSymbolTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
-                            SharedBasicSymbols nodes);
+    BasicSymbolTreeIterator(ContextPanel& panel, ProjectFileDatabase& db, SharedBasicSymbols nodes);
 
     void goTo(int index) override { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
     void next() override { ++at_; }

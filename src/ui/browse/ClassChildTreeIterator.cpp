@@ -64,8 +64,8 @@ void ClassChildTreeIterator::addBaseTypes(const LocalSymbol& cls) {
         if (found)
             nodes->push_back(std::make_unique<BasicSymbol_LocalSymbol>(rows_, rows_.read(*found)));
         else
-            nodes->push_back(std::make_unique<BasicSymbol_StaticString>(
-                StringX(dottedScope(base)), RowIcon::UnresolvedType));
+            nodes->push_back(std::make_unique<BasicSymbol_StaticString>(StringX(dottedScope(base)),
+                                                                        RowIcon::UnresolvedType));
     }
     nodes_.push_back(std::make_unique<BasicSymbol_StaticString>("Base Types", RowIcon::BaseTypes,
                                                                 rows_, std::move(nodes)));

@@ -19,7 +19,6 @@ bool filterWithoutAnyWord(const FilterFinder& filter) {
 }
 
 bool filterWithoutAnyText(const FilterFinder& filter) {
-    return everyWord(filter, [](const SubStringRecord& w) {
-        return w.searchText.empty() && !w.typedText;
-    });
+    return everyWord(filter,
+                     [](const SubStringRecord& w) { return w.searchText.empty() && !w.typedText; });
 }

@@ -85,7 +85,8 @@ void dumpSymbolRows(IInfoPanel& panel, const ProjectFileDatabase& db, const Proj
     }
     addFileAndProject(panel, db, file);
     if (kind == Typedef)
-        panel.addRow("Alias", shownType(static_cast<const LocalSymbol_Typedef&>(symbol).aliasedType));
+        panel.addRow("Alias",
+                     shownType(static_cast<const LocalSymbol_Typedef&>(symbol).aliasedType));
     else if (hasSimpleType(kind))
         panel.addRow("Type", shownType(static_cast<const SimpleTypeLocalSymbol&>(symbol).type));
 }

@@ -89,11 +89,11 @@ int kindIcon(const LocalSymbol& symbol, bool hasBody) {
 int symbolIcon(const LocalSymbol& symbol, bool hasBody) {
     const int icon = kindIcon(symbol, hasBody);
     const bool takesAccess = symbol.kind >= LocalSymbolKind::Class &&
-                             symbol.kind != LocalSymbolKind::Macro && icon != RowIcon::InternalError &&
-                             icon != RowIcon::FriendWithBody && icon != RowIcon::FriendWithoutBody &&
-                             icon != RowIcon::FreeFunction;
+                             symbol.kind != LocalSymbolKind::Macro &&
+                             icon != RowIcon::InternalError && icon != RowIcon::FriendWithBody &&
+                             icon != RowIcon::FriendWithoutBody && icon != RowIcon::FreeFunction;
     // A friend declaration's access (4), and codes no access has, add nothing.
-    const bool hasAccess = symbol.access >= SymbolAccess::Public &&
-                           symbol.access <= SymbolAccess::Internal;
+    const bool hasAccess =
+        symbol.access >= SymbolAccess::Public && symbol.access <= SymbolAccess::Internal;
     return takesAccess && hasAccess ? icon + symbol.access : icon;
 }

@@ -41,8 +41,7 @@ std::string_view firstTypeReference(std::string_view text) {
 TypeRowsTreeIterator::TypeRowsTreeIterator(ContextPanel& panel, ProjectFileDatabase& db)
     : BasicSymbolTreeIterator(panel, db, nullptr) {}
 
-void TypeRowsTreeIterator::addEnclosingClass(std::set<std::string>& names,
-                                             std::string_view scope) {
+void TypeRowsTreeIterator::addEnclosingClass(std::set<std::string>& names, std::string_view scope) {
     if (scope.empty())
         return;
     const size_t last = scope.rfind(EncodedText::kScopeSeparator);

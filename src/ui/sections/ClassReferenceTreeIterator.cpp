@@ -98,6 +98,7 @@ std::unique_ptr<BasicSymbol> ClassReferenceTreeIterator::makeNode() {
         return std::make_unique<ClassReferenceNode>(rows_, *classes_[at_]);
     SymbolRow self = rows_.read({ref_.fileId, ref_.recordOffset});
     if (!self.symbol)
-        return std::make_unique<BasicSymbol_StaticString>("Internal Error!", RowIcon::InternalError);
+        return std::make_unique<BasicSymbol_StaticString>("Internal Error!",
+                                                          RowIcon::InternalError);
     return std::make_unique<BasicSymbol_LocalSymbol>(rows_, std::move(self));
 }

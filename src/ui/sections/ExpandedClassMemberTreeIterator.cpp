@@ -42,9 +42,8 @@ ExpandedClassMemberTreeIterator::ExpandedClassMemberTreeIterator(ContextPanel& p
 void ExpandedClassMemberTreeIterator::keepIfItHasMembers(const GlobalIndexEntry& entry,
                                                          const FilterFinder& members) {
     const ProjectFile* file = db_.fileById(entry.fileId);
-    if (!file ||
-        !LocalSymbolKind::isClassLike(
-            RecordKey::read(file->symbols().symbolTable(), entry.recordOffset).kind))
+    if (!file || !LocalSymbolKind::isClassLike(
+                     RecordKey::read(file->symbols().symbolTable(), entry.recordOffset).kind))
         return;
     // Counting needs no bodies: the rows' own list pairs them when expanded.
     ClassMemberList list(db_, db_.indexes().allSymbols.page(), *file, entry.recordOffset,

@@ -14,7 +14,8 @@ void FileNode::getItem(LiteTreeItem& item, bool /*showScope*/) {
     std::string markup;
     appendRowText(markup, file_.info().GetFileName());
     if (label_ == Label::WithProject)
-        appendGreyText(markup, project_.empty() ? file_.info().GetFolder().view() : project_.view());
+        appendGreyText(markup,
+                       project_.empty() ? file_.info().GetFolder().view() : project_.view());
     item.setText(markup);
     item.icon = fileIcon(file_.info().GetFileName());
 }

@@ -12,9 +12,8 @@ namespace {
 // A namespace row, or "[Global Types]" (the root listing its types).
 class NamespaceNode : public BasicSymbol {
 public:
-    NamespaceNode(ContextPanel& panel, ProjectFileDatabase& db,
-                  const NamespaceDatabase& namespaces, const NamespaceSymbol& ns, bool globalTypes,
-                  bool showFullName)
+    NamespaceNode(ContextPanel& panel, ProjectFileDatabase& db, const NamespaceDatabase& namespaces,
+                  const NamespaceSymbol& ns, bool globalTypes, bool showFullName)
         : panel_(panel), db_(db), namespaces_(namespaces), ns_(ns), globalTypes_(globalTypes),
           showFullName_(showFullName) {}
 
@@ -30,8 +29,8 @@ public:
         return ns_.types().count() > 0 || (!globalTypes_ && !ns_.children().empty());
     }
     std::unique_ptr<LiteTreeItemIterator> createChildIterator() override {
-        return std::make_unique<NamespaceTreeIterator>(panel_, db_, namespaces_, ns_,
-                                                       !globalTypes_, true);
+        return std::make_unique<NamespaceTreeIterator>(panel_, db_, namespaces_, ns_, !globalTypes_,
+                                                       true);
     }
     StringX getClipboardText() override {
         return globalTypes_ ? StringX(NamespaceTreeIterator::kGlobalTypes) : ns_.name();
@@ -96,7 +95,6 @@ void NamespaceTreeIterator::fill() {
         typeCount_ = static_cast<size_t>(types_->getCount());
     }
 }
-
 
 void NamespaceTreeIterator::seek(int index) {
     at_ = index < 0 ? 0 : static_cast<size_t>(index);

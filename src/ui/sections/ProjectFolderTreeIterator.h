@@ -32,8 +32,8 @@ class ProjectFolder;
 class ProjectFolderTreeIterator : public NodeListTreeIterator {
 public:
     // The section over the tree below `root`.
-    ProjectFolderTreeIterator(ContextPanel& panel, ProjectFileDatabase& db, const ProjectFolder& root,
-                              bool pathFlag);
+    ProjectFolderTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
+                              const ProjectFolder& root, bool pathFlag);
     // The section over a list of folders standing for the root's subfolders
     // (borrowed; read at each reset).
     ProjectFolderTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
