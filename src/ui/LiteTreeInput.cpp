@@ -26,7 +26,7 @@ void LiteTree::keyPressEvent(QKeyEvent* event) {
     const bool printable =
         !text.isEmpty() && text.front() >= QChar(' ') && text.front() != QChar(0x7F);
     if (!printable) {
-        QAbstractScrollArea::keyPressEvent(event);
+        event->ignore(); // not the tree's: the parent may want it
         return;
     }
     const char32_t character = text.toUcs4().value(0);
@@ -35,7 +35,7 @@ void LiteTree::keyPressEvent(QKeyEvent* event) {
     // Exactly one of Ctrl and Alt makes a command, not a character (both
     // together are AltGr on many keyboards).
     if (ctrl != alt) {
-        QAbstractScrollArea::keyPressEvent(event);
+        event->ignore();
         return;
     }
     typeAhead(text);

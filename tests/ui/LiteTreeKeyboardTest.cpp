@@ -17,6 +17,7 @@ TEST_F(LiteTreeKeys, ArrowsMoveOneRowAndStopAtTheEnds) {
     key(Qt::Key_Down, Qt::ShiftModifier); // only without modifiers
     key(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(tree_->rows().topRow(), 0); // nor do they scroll
     key(Qt::Key_Up);
     key(Qt::Key_Up);
     EXPECT_EQ(selected(), 0);
