@@ -83,6 +83,29 @@ TEST_F(FolderFileSections, FileListWithProjects) {
     EXPECT_EQ(rowsAsText(*rows, 1, 1), "    . 79 App.UI\n");
 }
 
+TEST_F(FolderFileSections, TypingOnNarrowsTheListAndARefreshReadsItAgain) {
+    ProjectFileTreeIterator files(panel, db(), workspace().files());
+    LiteTreeRows list;
+    list.addSection(files);
+    auto type = [&](std::string_view filter) {
+        list.setFilter({StringX(filter)}, false, false, nullptr);
+        return text(list);
+    };
+    EXPECT_EQ(type("s"), "* + 98 shapes.cpp|  -  App\n  + 97 shapes.h|  -  App\\Headers\n");
+    EXPECT_EQ(files.filesExamined(), 3u); // every file's name, read once
+    EXPECT_EQ(type("sh"), "* + 98 shapes.cpp|  -  App\n  + 97 shapes.h|  -  App\\Headers\n");
+    EXPECT_EQ(files.filesExamined(), 2u); // only what "s" kept
+    EXPECT_EQ(type("shapes.h"), "* + 97 shapes.h|  -  App\\Headers\n");
+    EXPECT_EQ(type("shapes.h;x"), "");
+    EXPECT_EQ(type("W"), "* + 94 Widget.cs|  -  Tools\n");
+    EXPECT_EQ(files.filesExamined(), 0u); // the names kept from before
+    // A new file, and the refresh that follows every change of the database.
+    add("ui/Window.h", "", tools);
+    list.refresh(false, nullptr, false, true);
+    EXPECT_EQ(text(list), "* + 94 Widget.cs|  -  Tools\n  . 97 Window.h|  -  Tools\n");
+    EXPECT_EQ(files.filesExamined(), 4u);
+}
+
 TEST_F(FolderFileSections, FileRowsLeadToTheFileAndItsAlternate) {
     ProjectFileTreeIterator files(panel, db(), workspace().files());
     show(files);

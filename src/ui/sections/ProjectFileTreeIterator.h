@@ -3,17 +3,24 @@
 // project lists it).
 //
 // A filter without any text lists every file; any other filter the files
-// whose names with extension it accepts.
+// whose names with extension it accepts (plain mode):
 //
 //   ProjectFileTreeIterator files(panel, db, db.workspaceView().files());
 //   files.setFilter("*shape");
 //   files.reset();          // shapes.h, shapes.cpp
+//
+// Keystrokes in a list of tens of thousands of files stay cheap: a filter
+// typed on from the last one ("s", then "sh") can only narrow the list and
+// is applied to the files the last one kept, and the names of all files are
+// kept side by side, so that a new filter does not visit every file object.
+// Both rest on the panel's rule that the tree is refreshed after every change
+// of the database: a reset with the filter unchanged is such a refresh, and
+// reads the list and the names again.
 #pragma once
 
-#include "symbols/ProjectFileIterator.h"
 #include "ui/browse/NodeTreeIterator.h"
 
-#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,18 +32,34 @@ public:
                             const std::vector<ProjectFile*>& files, bool filtering = true);
 
     void reset() override;
+    // The file objects the last reset read names from, for tests.
+    size_t filesExamined() const { return examined_; }
 
 protected:
-    void seek(int index) override { files_->setPosition(index); }
-    void advance() override { files_->next(); }
-    bool atEnd() const override { return files_->isDone(); }
-    int rowCount() const override { return files_->count(); }
+    void seek(int index) override { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
+    void advance() override { ++at_; }
+    bool atEnd() const override { return at_ >= shown_->size(); }
+    int rowCount() const override { return static_cast<int>(shown_->size()); }
     std::unique_ptr<BasicSymbol> makeNode() override;
 
 private:
+    // Whether the filter now set keeps a subset of what `lastFilter_` kept.
+    bool narrowsLastFilter() const;
+    void readNames();
+
     SymbolRowService rows_;
-    std::unique_ptr<ProjectFileIterator> all_;
-    std::unique_ptr<ProjectFileIterator> filtering_; // may be null
-    ProjectFileIterator* files_;                     // one of the two
-    std::unordered_map<int32_t, StringX> projects_;  // by file id, since the last reset
+    const std::vector<ProjectFile*>& source_;
+    bool filtering_;
+    const std::vector<ProjectFile*>* shown_; // the rows: source_ or kept_
+    std::vector<ProjectFile*> kept_;         // accepted by lastFilter_, in source order
+    StringX lastFilter_;                     // the filter of the last reset
+    // The names of source_'s files at the last refresh: name i is
+    // names_[nameEnds_[i - 1] .. nameEnds_[i]) (from 0 for the first).
+    std::vector<ProjectFile*> namedFiles_;
+    std::string names_;
+    std::vector<uint32_t> nameEnds_;
+    bool namesRead_ = false;
+    size_t examined_ = 0;
+    size_t at_ = 0;
+    std::unordered_map<int32_t, StringX> projects_; // by file id, since the last reset
 };
