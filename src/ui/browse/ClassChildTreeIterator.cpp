@@ -33,7 +33,7 @@ std::vector<std::string_view> splitParts(std::string_view text) {
 ClassChildTreeIterator::ClassChildTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                                ProjectFile& file, int32_t classOffset,
                                                std::string_view memberFilter)
-    : NodeListTreeIterator(panel, db, false), rows_(panel, db), file_(file) {
+    : IndexedNodeTreeIterator(panel, db, false), rows_(panel, db), file_(file) {
     std::unique_ptr<LocalSymbol> cls = file.symbols().readSymbol(classOffset);
     if (!cls || !LocalSymbolKind::isClassLike(cls->kind))
         return;
@@ -110,13 +110,13 @@ void ClassChildTreeIterator::addDerivedTypes(const LocalSymbol& cls) {
 }
 
 BasicSymbol* ClassChildTreeIterator::currentNode() {
-    if (at_ < nodes_.size())
-        return nodes_[at_].get();
-    return NodeListTreeIterator::currentNode();
+    if (position() < nodes_.size())
+        return nodes_[position()].get();
+    return IndexedNodeTreeIterator::currentNode();
 }
 
-std::unique_ptr<BasicSymbol> ClassChildTreeIterator::makeNode() {
-    const Member& m = members_[at_ - nodes_.size()];
+std::unique_ptr<BasicSymbol> ClassChildTreeIterator::makeNodeAt(size_t index) {
+    const Member& m = members_[index - nodes_.size()];
     SymbolRow row = rows_.read(&file_, m.recordOffset);
     row.body = m.body;
     row.inMemberList = true;

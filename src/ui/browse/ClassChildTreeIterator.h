@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-class ClassChildTreeIterator : public NodeListTreeIterator {
+class ClassChildTreeIterator : public IndexedNodeTreeIterator {
 public:
     // `file` (borrowed from `db`) holds the class's record at `classOffset`.
     ClassChildTreeIterator(ContextPanel& panel, ProjectFileDatabase& db, ProjectFile& file,
@@ -39,11 +39,8 @@ public:
     static bool baseNamesClass(std::string_view baseText, std::string_view classQualified);
 
 protected:
-    void seek(int index) override { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
-    void advance() override { ++at_; }
-    bool atEnd() const override { return at_ >= nodes_.size() + members_.size(); }
     int rowCount() const override { return static_cast<int>(nodes_.size() + members_.size()); }
-    std::unique_ptr<BasicSymbol> makeNode() override;
+    std::unique_ptr<BasicSymbol> makeNodeAt(size_t index) override;
 
 private:
     struct Member {
@@ -57,5 +54,4 @@ private:
     ProjectFile& file_;
     BasicSymbolArray nodes_; // "Base Types", "Derived Types"
     std::vector<Member> members_;
-    size_t at_ = 0;
 };

@@ -4,7 +4,7 @@
 
 EnumChildTreeIterator::EnumChildTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                              ProjectFile& file, int32_t enumOffset)
-    : NodeListTreeIterator(panel, db, false), rows_(panel, db), file_(file) {
+    : IndexedNodeTreeIterator(panel, db, false), rows_(panel, db), file_(file) {
     std::unique_ptr<LocalSymbol> e = file.symbols().readSymbol(enumOffset);
     if (!e)
         return;
@@ -13,6 +13,6 @@ EnumChildTreeIterator::EnumChildTreeIterator(ContextPanel& panel, ProjectFileDat
             constants_.push_back(child.recordOffset);
 }
 
-std::unique_ptr<BasicSymbol> EnumChildTreeIterator::makeNode() {
-    return std::make_unique<BasicSymbol_LocalSymbol>(rows_, rows_.read(&file_, constants_[at_]));
+std::unique_ptr<BasicSymbol> EnumChildTreeIterator::makeNodeAt(size_t index) {
+    return std::make_unique<BasicSymbol_LocalSymbol>(rows_, rows_.read(&file_, constants_[index]));
 }

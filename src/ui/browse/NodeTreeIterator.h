@@ -4,14 +4,12 @@
 // only says where its rows come from. NodeListTreeIterator makes that node
 // when the tree first asks about a row and keeps it while the position
 // stays: the tree asks for the label, the expand box and the name of a row
-// in a row, and the symbol is read once.
+// in a row, and the symbol is read once. IndexedNodeTreeIterator serves
+// levels that hold their rows in arrays:
 //
-//   class Constants : public NodeListTreeIterator {
-//       void seek(int i) override { at_ = i; }
-//       void advance() override { ++at_; }
-//       bool atEnd() const override { return at_ >= count_; }
-//       int rowCount() const override { return count_; }
-//       std::unique_ptr<BasicSymbol> makeNode() override { ... at_ ... }
+//   class Constants : public IndexedNodeTreeIterator {
+//       int rowCount() const override { return int(offsets_.size()); }
+//       std::unique_ptr<BasicSymbol> makeNodeAt(size_t i) override { ... offsets_[i] ... }
 //   };
 #pragma once
 
@@ -72,4 +70,24 @@ protected:
 private:
     std::unique_ptr<BasicSymbol> node_;
     bool made_ = false;
+};
+
+// A level whose rows are numbered 0 to rowCount() - 1, each made from its number.
+class IndexedNodeTreeIterator : public NodeListTreeIterator {
+public:
+    using NodeListTreeIterator::NodeListTreeIterator;
+
+protected:
+    // The node of row `index`. REQUIRES: index < rowCount().
+    virtual std::unique_ptr<BasicSymbol> makeNodeAt(size_t index) = 0;
+    // The row the level stands on.
+    size_t position() const { return at_; }
+
+    void seek(int index) final { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
+    void advance() final { ++at_; }
+    bool atEnd() const final { return at_ >= static_cast<size_t>(rowCount()); }
+    std::unique_ptr<BasicSymbol> makeNode() final { return makeNodeAt(at_); }
+
+private:
+    size_t at_ = 0;
 };

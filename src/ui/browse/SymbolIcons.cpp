@@ -4,6 +4,17 @@
 
 namespace {
 
+// The operator, event and property members; 0 for any other function.
+int memberKindIcon(const LocalSymbol_FuncBase& f) {
+    if (f.isOperator)
+        return RowIcon::Operator;
+    if (f.isEvent)
+        return RowIcon::Event;
+    if (f.isProperty)
+        return RowIcon::Property;
+    return 0;
+}
+
 int functionWithBodyIcon(const LocalSymbol_FuncBase& f) {
     if (!f.parent && f.parentOffset < 0)
         return RowIcon::FreeFunction;
@@ -13,13 +24,8 @@ int functionWithBodyIcon(const LocalSymbol_FuncBase& f) {
         return RowIcon::Static;
     if (f.isFriend)
         return RowIcon::FriendWithBody;
-    if (f.isOperator)
-        return RowIcon::Operator;
-    if (f.isEvent)
-        return RowIcon::Event;
-    if (f.isProperty)
-        return RowIcon::Property;
-    return RowIcon::Method;
+    const int member = memberKindIcon(f);
+    return member ? member : RowIcon::Method;
 }
 
 int declarationIcon(const LocalSymbol_FuncBase& f, bool hasBody) {
@@ -27,12 +33,8 @@ int declarationIcon(const LocalSymbol_FuncBase& f, bool hasBody) {
         return RowIcon::Abstract;
     if (f.isFriend)
         return hasBody ? RowIcon::FriendWithBody : RowIcon::FriendWithoutBody;
-    if (f.isOperator)
-        return RowIcon::Operator;
-    if (f.isEvent)
-        return RowIcon::Event;
-    if (f.isProperty)
-        return RowIcon::Property;
+    if (const int member = memberKindIcon(f))
+        return member;
     if (!hasBody)
         return RowIcon::MethodWithoutBody;
     return f.isStatic ? RowIcon::Static : RowIcon::Method;

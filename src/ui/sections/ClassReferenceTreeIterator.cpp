@@ -66,15 +66,14 @@ private:
 
 ClassReferenceTreeIterator::ClassReferenceTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                                        const ClassReference& ref, bool root)
-    : NodeListTreeIterator(panel, db, true), rows_(panel, db), ref_(ref), root_(root),
+    : IndexedNodeTreeIterator(panel, db, true), rows_(panel, db), ref_(ref), root_(root),
       selfRow_(!root && ref.defined) {
     fill();
 }
 
 void ClassReferenceTreeIterator::reset() {
-    sourceChanged();
     fill();
-    at_ = 0;
+    goTo(0);
 }
 
 void ClassReferenceTreeIterator::fill() {
@@ -93,9 +92,9 @@ void ClassReferenceTreeIterator::fill() {
         collect(ClassReferenceIterator_ChildFilter(ref_, finder_));
 }
 
-std::unique_ptr<BasicSymbol> ClassReferenceTreeIterator::makeNode() {
-    if (at_ < classes_.size())
-        return std::make_unique<ClassReferenceNode>(rows_, *classes_[at_]);
+std::unique_ptr<BasicSymbol> ClassReferenceTreeIterator::makeNodeAt(size_t index) {
+    if (index < classes_.size())
+        return std::make_unique<ClassReferenceNode>(rows_, *classes_[index]);
     SymbolRow self = rows_.read({ref_.fileId, ref_.recordOffset});
     if (!self.symbol)
         return std::make_unique<BasicSymbol_StaticString>("Internal Error!",

@@ -24,7 +24,7 @@
 
 struct ClassReference;
 
-class ClassReferenceTreeIterator : public NodeListTreeIterator {
+class ClassReferenceTreeIterator : public IndexedNodeTreeIterator {
 public:
     // `root`: whether `ref` is the root of the hierarchy (the section).
     ClassReferenceTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
@@ -33,20 +33,15 @@ public:
     void reset() override;
 
 protected:
-    void seek(int index) override { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
-    void advance() override { ++at_; }
-    bool atEnd() const override { return at_ >= rowTotal(); }
-    int rowCount() const override { return static_cast<int>(rowTotal()); }
-    std::unique_ptr<BasicSymbol> makeNode() override;
+    int rowCount() const override { return static_cast<int>(classes_.size() + (selfRow_ ? 1 : 0)); }
+    std::unique_ptr<BasicSymbol> makeNodeAt(size_t index) override;
 
 private:
     void fill();
-    size_t rowTotal() const { return classes_.size() + (selfRow_ ? 1 : 0); }
 
     SymbolRowService rows_;
     const ClassReference& ref_;
     bool root_;
     bool selfRow_;
     std::vector<const ClassReference*> classes_;
-    size_t at_ = 0;
 };

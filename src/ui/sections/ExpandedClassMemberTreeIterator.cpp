@@ -37,7 +37,7 @@ private:
 ExpandedClassMemberTreeIterator::ExpandedClassMemberTreeIterator(ContextPanel& panel,
                                                                  ProjectFileDatabase& db,
                                                                  const GlobalIndexPage& page)
-    : NodeListTreeIterator(panel, db, false), rows_(panel, db), page_(page) {}
+    : IndexedNodeTreeIterator(panel, db, false), rows_(panel, db), page_(page) {}
 
 void ExpandedClassMemberTreeIterator::keepIfItHasMembers(const GlobalIndexEntry& entry,
                                                          const FilterFinder& members) {
@@ -54,9 +54,8 @@ void ExpandedClassMemberTreeIterator::keepIfItHasMembers(const GlobalIndexEntry&
 }
 
 void ExpandedClassMemberTreeIterator::reset() {
-    sourceChanged();
     classes_.clear();
-    at_ = 0;
+    goTo(0);
     if (!finder_.hasTwoParts() || finder_.secondSeparator() != ';')
         return;
     memberFilter_ = finder_.part(1).partText;
@@ -73,6 +72,6 @@ void ExpandedClassMemberTreeIterator::reset() {
         keepIfItHasMembers(source->nameEntryAt(i), members);
 }
 
-std::unique_ptr<BasicSymbol> ExpandedClassMemberTreeIterator::makeNode() {
-    return std::make_unique<MemberModeClassNode>(rows_, rows_.read(classes_[at_]), memberFilter_);
+std::unique_ptr<BasicSymbol> ExpandedClassMemberTreeIterator::makeNodeAt(size_t index) {
+    return std::make_unique<MemberModeClassNode>(rows_, rows_.read(classes_[index]), memberFilter_);
 }

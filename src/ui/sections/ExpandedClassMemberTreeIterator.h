@@ -18,7 +18,7 @@
 
 class GlobalIndexPage;
 
-class ExpandedClassMemberTreeIterator : public NodeListTreeIterator {
+class ExpandedClassMemberTreeIterator : public IndexedNodeTreeIterator {
 public:
     // `page` is borrowed and must outlive the iterator.
     ExpandedClassMemberTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
@@ -27,11 +27,8 @@ public:
     void reset() override;
 
 protected:
-    void seek(int index) override { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
-    void advance() override { ++at_; }
-    bool atEnd() const override { return at_ >= classes_.size(); }
     int rowCount() const override { return static_cast<int>(classes_.size()); }
-    std::unique_ptr<BasicSymbol> makeNode() override;
+    std::unique_ptr<BasicSymbol> makeNodeAt(size_t index) override;
 
 private:
     void keepIfItHasMembers(const GlobalIndexEntry& entry, const FilterFinder& members);
@@ -40,5 +37,4 @@ private:
     const GlobalIndexPage& page_;
     StringX memberFilter_;
     std::vector<GlobalIndexEntry> classes_;
-    size_t at_ = 0;
 };

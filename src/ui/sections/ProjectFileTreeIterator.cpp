@@ -8,7 +8,7 @@
 ProjectFileTreeIterator::ProjectFileTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                                  const std::vector<ProjectFile*>& files,
                                                  bool filtering)
-    : NodeListTreeIterator(panel, db, false), rows_(panel, db), source_(files),
+    : IndexedNodeTreeIterator(panel, db, false), rows_(panel, db), source_(files),
       filtering_(filtering), shown_(&source_) {}
 
 bool ProjectFileTreeIterator::narrowsLastFilter() const {
@@ -33,9 +33,8 @@ void ProjectFileTreeIterator::readNames() {
 }
 
 void ProjectFileTreeIterator::reset() {
-    sourceChanged();
+    goTo(0);
     projects_.clear();
-    at_ = 0;
     // The same filter again is a refresh: the database may have changed.
     const bool refresh = finder_.text() == lastFilter_;
     if (refresh || namedFiles_.size() != source_.size())
@@ -70,8 +69,8 @@ void ProjectFileTreeIterator::reset() {
     shown_ = &kept_;
 }
 
-std::unique_ptr<BasicSymbol> ProjectFileTreeIterator::makeNode() {
-    ProjectFile& file = *(*shown_)[at_];
+std::unique_ptr<BasicSymbol> ProjectFileTreeIterator::makeNodeAt(size_t index) {
+    ProjectFile& file = *(*shown_)[index];
     auto [it, added] = projects_.try_emplace(file.id());
     if (added)
         it->second = projectOfFile(db_, file);

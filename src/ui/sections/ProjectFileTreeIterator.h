@@ -24,7 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
-class ProjectFileTreeIterator : public NodeListTreeIterator {
+class ProjectFileTreeIterator : public IndexedNodeTreeIterator {
 public:
     // `files` is borrowed and read at each reset. Without `filtering`, a
     // filter never narrows the list.
@@ -36,11 +36,8 @@ public:
     size_t filesExamined() const { return examined_; }
 
 protected:
-    void seek(int index) override { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
-    void advance() override { ++at_; }
-    bool atEnd() const override { return at_ >= shown_->size(); }
     int rowCount() const override { return static_cast<int>(shown_->size()); }
-    std::unique_ptr<BasicSymbol> makeNode() override;
+    std::unique_ptr<BasicSymbol> makeNodeAt(size_t index) override;
 
 private:
     // Whether the filter now set keeps a subset of what `lastFilter_` kept.
@@ -60,6 +57,5 @@ private:
     std::vector<uint32_t> nameEnds_;
     bool namesRead_ = false;
     size_t examined_ = 0;
-    size_t at_ = 0;
     std::unordered_map<int32_t, StringX> projects_; // by file id, since the last reset
 };

@@ -10,7 +10,7 @@
 
 ProjectFolderTreeIterator::ProjectFolderTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                                      const ProjectFolder& root, bool pathFlag)
-    : NodeListTreeIterator(panel, db, true), rows_(panel, db), folder_(&root),
+    : IndexedNodeTreeIterator(panel, db, true), rows_(panel, db), folder_(&root),
       rootFolders_(nullptr), atRoot_(true), pathFlag_(pathFlag) {
     fill();
 }
@@ -18,22 +18,21 @@ ProjectFolderTreeIterator::ProjectFolderTreeIterator(ContextPanel& panel, Projec
 ProjectFolderTreeIterator::ProjectFolderTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                                      const std::vector<ProjectFolder*>& folders,
                                                      bool pathFlag)
-    : NodeListTreeIterator(panel, db, true), rows_(panel, db), folder_(nullptr),
+    : IndexedNodeTreeIterator(panel, db, true), rows_(panel, db), folder_(nullptr),
       rootFolders_(&folders), atRoot_(true), pathFlag_(pathFlag) {
     fill();
 }
 
 ProjectFolderTreeIterator::ProjectFolderTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                                      const ProjectFolder& folder)
-    : NodeListTreeIterator(panel, db, true), rows_(panel, db), folder_(&folder),
+    : IndexedNodeTreeIterator(panel, db, true), rows_(panel, db), folder_(&folder),
       rootFolders_(nullptr), atRoot_(false), pathFlag_(false) {
     fill();
 }
 
 void ProjectFolderTreeIterator::reset() {
-    sourceChanged();
     fill();
-    at_ = 0;
+    goTo(0);
 }
 
 void ProjectFolderTreeIterator::fill() {
@@ -82,13 +81,13 @@ void ProjectFolderTreeIterator::addClasses() {
             classes_.emplace_back(file, offset);
 }
 
-std::unique_ptr<BasicSymbol> ProjectFolderTreeIterator::makeNode() {
-    if (at_ < folders_.size()) {
-        const ProjectFolder& f = *folders_[at_];
+std::unique_ptr<BasicSymbol> ProjectFolderTreeIterator::makeNodeAt(size_t index) {
+    if (index < folders_.size()) {
+        const ProjectFolder& f = *folders_[index];
         const bool showPath = flat_ || (pathFlag_ && FolderNode::depthBelowRoot(f) >= 2);
         return std::make_unique<FolderNode>(rows_, f, showPath);
     }
-    size_t i = at_ - folders_.size();
+    size_t i = index - folders_.size();
     if (i < files_.size())
         return std::make_unique<FileNode>(rows_, *files_[i], FileNode::Label::Name);
     i -= files_.size();

@@ -29,7 +29,7 @@
 
 class ProjectFolder;
 
-class ProjectFolderTreeIterator : public NodeListTreeIterator {
+class ProjectFolderTreeIterator : public IndexedNodeTreeIterator {
 public:
     // The section over the tree below `root`.
     ProjectFolderTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
@@ -46,17 +46,15 @@ public:
     bool flatMode() const { return flat_; }
 
 protected:
-    void seek(int index) override { at_ = index < 0 ? 0 : static_cast<size_t>(index); }
-    void advance() override { ++at_; }
-    bool atEnd() const override { return at_ >= rowTotal(); }
-    int rowCount() const override { return static_cast<int>(rowTotal()); }
-    std::unique_ptr<BasicSymbol> makeNode() override;
+    int rowCount() const override {
+        return static_cast<int>(folders_.size() + files_.size() + classes_.size());
+    }
+    std::unique_ptr<BasicSymbol> makeNodeAt(size_t index) override;
 
 private:
     void fill();
     void listEverything();
     void addClasses();
-    size_t rowTotal() const { return folders_.size() + files_.size() + classes_.size(); }
 
     SymbolRowService rows_;
     const ProjectFolder* folder_;                    // null for a list section
@@ -67,5 +65,4 @@ private:
     std::vector<const ProjectFolder*> folders_;
     std::vector<ProjectFile*> files_;
     std::vector<std::pair<ProjectFile*, int32_t>> classes_; // file, record offset
-    size_t at_ = 0;
 };
