@@ -61,8 +61,7 @@ protected:
         daemon.waitForFinished();
     }
     QtDesktop desktop(QString bus = "qortest-client") {
-        return QtDesktop(QtDesktop::Options{.busConnection = bus,
-                                            .folderOpener = QString::fromStdString(opener)});
+        return QtDesktop(QtDesktop::Options{.busConnection = bus, .folderOpener = opener});
     }
     // What the opener was given; empty until it ran.
     std::string openerArgs() {
@@ -93,6 +92,11 @@ TEST_F(QtDesktopTest, TheFileManagerShowsTheFileSelected) {
     EXPECT_TRUE(fileManager.uris[0].startsWith("file:///")) << fileManager.uris[0].toStdString();
     EXPECT_EQ(QUrl(fileManager.uris[0]).toLocalFile().toStdString(), path);
     EXPECT_EQ(fileManager.startupId, "");
+    // A name that is not UTF-8 keeps its bytes.
+    fileManager.uris.clear();
+    desktop().showInFileManager(tmp.write("caf\xe9.h", ""));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.uris.isEmpty(); }, 5000));
+    EXPECT_TRUE(fileManager.uris[0].endsWith("/caf%E9.h")) << fileManager.uris[0].toStdString();
     QTest::qWait(100);
     EXPECT_FALSE(std::filesystem::exists(opener + ".args"));
 }
@@ -107,6 +111,13 @@ TEST_F(QtDesktopTest, WithoutABusTheFolderIsOpened) {
     const std::string path = tmp.write("shapes.h", "");
     desktop("qortest-not-connected").showInFileManager(path);
     EXPECT_EQ(openerArgs(), tmp.path().string() + "\n");
+}
+
+TEST(QtDesktopPaths, FolderAndUri) {
+    EXPECT_EQ(QtDesktop::containingFolder("/src/geo/shapes.h"), "/src/geo");
+    EXPECT_EQ(QtDesktop::containingFolder("/shapes.h"), "/");
+    EXPECT_EQ(QtDesktop::fileUri("/src/a b#1.h"), "file:///src/a%20b%231.h");
+    EXPECT_EQ(QtDesktop::fileUri("/caf\xe9.h"), "file:///caf%E9.h");
 }
 
 TEST(QtDesktopClipboard, TextGoesToTheClipboard) {

@@ -14,12 +14,16 @@
 //   desktop.showInFileManager("/src/geo/shapes.h");
 //   // ShowItems(["file:///src/geo/shapes.h"], ""), else: xdg-open /src/geo/
 //
-// Failures are logged (Warning), never shown: the action simply does nothing.
+// Paths are the file system's bytes and reach the file manager and xdg-open
+// unchanged. Failures are logged (Warning), never shown: the action simply
+// does nothing.
 #pragma once
 
 #include "ui/browse/Desktop.h"
 
 #include <QString>
+
+#include <string>
 
 class QtDesktop : public Desktop {
 public:
@@ -30,7 +34,7 @@ public:
         // The service that answers the file-manager interface.
         QString fileManagerService = "org.freedesktop.FileManager1";
         // The program that opens a folder, given the folder as its one argument.
-        QString folderOpener = "xdg-open";
+        std::string folderOpener = "xdg-open";
         // How long the file manager may take to answer, in milliseconds.
         int callTimeoutMs = 10000;
     };
@@ -41,11 +45,14 @@ public:
     void setClipboardText(std::string_view text) override;
     void showInFileManager(std::string_view path) override;
 
-    // The folder `path` is in, as xdg-open is given it.
-    static QString containingFolder(const QString& path);
+    // The folder `path` is in, as xdg-open is given it ("/" for a file of the root).
+    static std::string containingFolder(std::string_view path);
+    // The file URI of `path`: its bytes percent-encoded (a name that is not
+    // UTF-8 keeps its bytes).
+    static QString fileUri(std::string_view path);
 
 private:
-    static void openFolder(const QString& opener, const QString& path);
+    static void openFolder(const std::string& opener, std::string_view path);
 
     Options options_;
 };
