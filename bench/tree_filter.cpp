@@ -23,6 +23,7 @@
 #include "ui/LiteTree.h"
 #include "ui/browse/ContextPanel.h"
 #include "ui/desktop/QtDesktop.h"
+#include "ui/help/HelpProxy.h"
 #include "ui/sections/GlobalIndexTreeIterator.h"
 #include "ui/sections/NamespaceTreeIterator.h"
 #include "ui/sections/ProjectFileTreeIterator.h"
@@ -46,7 +47,7 @@ namespace {
 class BenchPanel : public ContextPanel {
 public:
     BenchPanel(MasterDatabase& master, AppProperties& properties, Ide& ide)
-        : master_(master), properties_(properties), ide_(ide) {}
+        : master_(master), properties_(properties), ide_(ide), help_(properties) {}
 
     Ide* getIde() override { return &ide_; }
     AppProperties& getAppProperties() override { return properties_; }
@@ -55,6 +56,7 @@ public:
     LiteTree* getTree() override { return tree; }
     platform::WindowHandle getHostWindow() override { return 0; }
     Desktop& getDesktop() override { return desktop_; }
+    HelpProxy& getHelp() override { return help_; }
     void setFilterText(std::string_view text) override {
         if (tree)
             tree->setFilter(text, true, false, nullptr);
@@ -71,6 +73,7 @@ private:
     AppProperties& properties_;
     Ide& ide_;
     QtDesktop desktop_;
+    HelpProxy help_;
 };
 
 // The sections of the solution view: folders, namespaces, types, files and

@@ -27,6 +27,7 @@
 #include "ui/browse/ContextTreeIterator.h"
 #include "ui/browse/Desktop.h"
 #include "ui/browse/IInfoPanel.h"
+#include "ui/help/HelpProxy.h"
 #include "ui/menu/IPopupMenu.h"
 #include "ui/tree/LiteTreeRows.h"
 #include "ui/tree/LiteTreeText.h"
@@ -80,7 +81,8 @@ public:
 
 class TestContextPanel : public ContextPanel {
 public:
-    TestContextPanel(AppProperties& properties, Ide& ide) : properties_(properties), ide_(ide) {}
+    TestContextPanel(AppProperties& properties, Ide& ide)
+        : properties_(properties), ide_(ide), help_(properties) {}
 
     Ide* getIde() override { return &ide_; }
     AppProperties& getAppProperties() override { return properties_; }
@@ -89,6 +91,7 @@ public:
     LiteTree* getTree() override { return nullptr; }
     platform::WindowHandle getHostWindow() override { return 0; }
     Desktop& getDesktop() override { return desktop; }
+    HelpProxy& getHelp() override { return help_; }
     void setFilterText(std::string_view text) override { filters.emplace_back(text); }
     void clearFilter() override { filters.emplace_back("<clear>"); }
     void onNavigated(std::string_view path, int line, int column) override {
@@ -108,6 +111,7 @@ public:
 private:
     AppProperties& properties_;
     Ide& ide_;
+    HelpProxy help_;
 };
 
 // A menu that is never shown: the entries as lines "caption|key|action".

@@ -16,6 +16,7 @@
 
 class AppProperties;
 class Desktop;
+class HelpProxy;
 class IInfoPanel;
 class Ide;
 class LiteTree;
@@ -34,6 +35,8 @@ public:
     virtual platform::WindowHandle getHostWindow() = 0;
     // The clipboard and the file manager.
     virtual Desktop& getDesktop() = 0;
+    // The help topics (ui/help/HelpProxy.h).
+    virtual HelpProxy& getHelp() = 0;
 
     // Puts `text` into the name filter (as if typed) and applies it.
     virtual void setFilterText(std::string_view text) = 0;
