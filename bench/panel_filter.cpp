@@ -12,6 +12,8 @@
 // The key press goes through the name box as a typed key does: the edit's
 // change notice, the panel's history check, the filters applied to every
 // section of the view, then the panel repainted.
+#include "FrameTimes.h"
+
 #include "control/CQorMainCtrl.h"
 #include "control/QorMainCtrl.h"
 #include "database/MasterDatabase.h"
@@ -21,29 +23,16 @@
 #include "ui/panels/CQorFilterEdit.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
-
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
 
 void press(QWidget& target, int key, const QString& text) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -98,8 +87,7 @@ int main(int argc, char** argv) {
     box.setFocus();
     QApplication::processEvents();
 
-    std::vector<std::vector<double>> times(word.size()), cpu(word.size());
-    std::vector<int> counts(word.size());
+    FrameTimes frames(word);
     for (int round = 0; round < rounds; ++round) {
         box.selectAll();
         press(box, Qt::Key_Backspace, QString());
@@ -107,15 +95,12 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         for (size_t n = 1; n <= word.size(); ++n) {
             const QChar c(word[n - 1]);
-            QElapsedTimer timer;
-            timer.start();
-            const double cpuStart = threadCpuMs();
-            press(box, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode(),
-                  QString(c));
-            panel.repaint();
-            times[n - 1].push_back(double(timer.nsecsElapsed()) / 1e6);
-            cpu[n - 1].push_back(threadCpuMs() - cpuStart);
-            counts[n - 1] = panel.tree().rows().rowCount();
+            frames.measure(n, [&] {
+                press(box, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode(),
+                      QString(c));
+                panel.repaint();
+                return panel.tree().rows().rowCount();
+            });
             QApplication::processEvents(); // what the loop does between keystrokes
         }
     }
@@ -124,28 +109,6 @@ int main(int argc, char** argv) {
                      panel.nameFilter().c_str(), word.c_str());
         return 1;
     }
-    // Wall time is what the user waits; CPU time (this thread's) shows how
-    // much of it is the panel's own work on a machine shared with others.
-    std::printf("%-16s %8s %18s %18s\n", "", "", "wall ms", "CPU ms");
-    std::printf("%-16s %8s %9s %8s %9s %8s\n", "filter", "rows", "median", "worst", "median",
-                "worst");
-    double worstMedian = 0, worstAll = 0;
-    for (size_t n = 1; n <= word.size(); ++n) {
-        const std::vector<double>& t = times[n - 1];
-        const std::vector<double>& c = cpu[n - 1];
-        const double med = median(t), worst = *std::max_element(t.begin(), t.end());
-        worstMedian = std::max(worstMedian, med);
-        worstAll = std::max(worstAll, worst);
-        std::printf("%-16s %8d %9.2f %8.2f %9.2f %8.2f\n", word.substr(0, n).c_str(), counts[n - 1],
-                    med, worst, median(c), *std::max_element(c.begin(), c.end()));
-    }
-    std::printf("over %d rounds: slowest median %.2f ms, worst frame %.2f ms wall (goal 16 ms)\n",
-                rounds, worstMedian, worstAll);
-    if (FILE* load = std::fopen("/proc/loadavg", "r")) {
-        char line[128] = {};
-        if (std::fgets(line, sizeof line, load))
-            std::printf("load average: %s", line);
-        std::fclose(load);
-    }
+    frames.report(rounds);
     return 0;
 }

@@ -144,8 +144,6 @@ public:
     MasterDatabase& master() { return *master_; }
     bool hasDatabase() const;
     platform::EventLoop& loop() { return *loop_; }
-    // The help topics (the rows' context menus reach them too).
-    HelpProxy& getHelp() { return *help_; }
     CQorFilterEdit& nameEdit() { return *nameEdit_; }
     CQorFilterEdit& memberEdit() { return *memberEdit_; }
     LiteTree& tree() { return *tree_; }
@@ -167,6 +165,7 @@ public:
     LiteTree* getTree() override { return tree_; }
     platform::WindowHandle getHostWindow() override;
     Desktop& getDesktop() override;
+    HelpProxy& getHelp() override { return *help_; }
     void setFilterText(std::string_view text) override;
     void clearFilter() override { clearFilterText(); }
     void onNavigated(std::string_view path, int line, int column) override;
