@@ -10,8 +10,9 @@
 # per group (types, function definitions, prototypes, members and variables,
 # enumerators, macros), ctags' declarations, those left out because we do not
 # record them on purpose (#elif/#else branches, anonymous namespaces, function
-# bodies), how many of the rest we find at the same line, and the symbols we
-# report that ctags does not (with how many are keywords or ALL-CAPS names).
+# bodies, names of the shipped file's macros that we expand), how many of the
+# rest we find at the same line, and the symbols we report that ctags does not
+# (with how many are keywords or ALL-CAPS names).
 # With --keep DIR the outputs and the lists of misses and extras stay in DIR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,7 +49,7 @@ for tree in juce boost-sample usr-include; do
   tr '\n' '\0' < "$list" | xargs -0 -n 400 "$qortool" symbols --macros "$macros" \
     > "$work/$tree.qortool.txt" 2>/dev/null
   /usr/bin/python3 "$root/bench/recall_compare.py" "$tree ($(wc -l < "$list") files)" \
-    "$work/$tree.ctags.json" "$work/$tree.qortool.txt" \
+    "$work/$tree.ctags.json" "$work/$tree.qortool.txt" --macro-file "$macros" \
     --misses "$work/$tree.misses" --extras "$work/$tree.extras"
 done
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Recall of `qortool symbols` against Universal Ctags on one tree.
 
-    recall_compare.py TREE CTAGS.json QORTOOL.txt [--misses FILE] [--extras FILE]
+    recall_compare.py TREE CTAGS.json QORTOOL.txt [--macro-file FILE] [--misses FILE]
+                      [--extras FILE]
 
 CTAGS.json is ctags' JSON output (one tag a line) and QORTOOL.txt the
 `qortool symbols` listing of the same files. A ctags declaration is found when
@@ -12,6 +13,9 @@ counted, nor the declarations we leave out on purpose:
   else branch    in an #elif/#else branch (only the first branch is read)
   anon namespace inside an anonymous namespace
   function body  inside a function body
+  shipped macro  named after a macro of the shipped macro file, which we
+                 expand (ctags names "NCURSES_SP_NAME(flash) (SCREEN*)" after
+                 the macro where we record flash_sp); given with --macro-file
 
 Prints recall per declaration group, then the declarations we report that
 ctags does not, with how many of their names are C++ keywords or ALL-CAPS
@@ -45,11 +49,10 @@ OUR_GROUP = {
 }
 GROUPS = ["types", "function definitions", "prototypes", "members and variables",
           "enumerators", "macros"]
-LEFT_OUT = ["else branch", "anon namespace", "function body"]
+LEFT_OUT = ["else branch", "anon namespace", "function body", "shipped macro"]
 
 KEYWORDS = set("""
-alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
-char16_t char32_t class compl concept const consteval constexpr constinit const_cast
+alignas alignof and and_eq asm auto bitand bitor bool break case catch char class compl concept const consteval constexpr constinit const_cast
 continue co_await co_return co_yield decltype default delete do double dynamic_cast
 else enum explicit export extern false final float for friend goto if inline int long
 mutable namespace new noexcept not not_eq nullptr operator or or_eq override private
@@ -59,6 +62,8 @@ typedef typeid typename union unsigned using virtual void volatile wchar_t while
 xor_eq _Alignas _Alignof _Atomic _Bool _Complex _Generic _Noreturn _Static_assert
 _Thread_local __attribute__ __declspec __extension__ __restrict __restrict__ restrict
 """.split())
+# char8_t, char16_t and char32_t are left out: C headers define them as
+# typedefs (uchar.h), which are real declarations there.
 ALL_CAPS = re.compile(r"^[A-Z][A-Z0-9_]*[A-Z][A-Z0-9_]*$")
 DIRECTIVE = re.compile(r"^\s*#\s*(\w+)")
 
@@ -152,9 +157,21 @@ def read_ours(path):
     return symbols
 
 
-def left_out_reason(tag, functions, anonymous, skipped):
+def macro_names(path):
+    names = set()
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = re.match(r"\s*#\s*define\s+(\w+)", line)
+            if m:
+                names.add(m.group(1))
+    return names
+
+
+def left_out_reason(tag, functions, anonymous, skipped, shipped):
     if tag["line"] in skipped:
         return "else branch"
+    if tag["kind"] != "macro" and tag["name"] in shipped:
+        return "shipped macro"
     scope = tag.get("scope")
     if not scope:
         return None
@@ -171,6 +188,7 @@ def left_out_reason(tag, functions, anonymous, skipped):
 def main(argv):
     tree, ctags_path, ours_path = argv[1:4]
     options = dict(zip(argv[4::2], argv[5::2]))
+    shipped = macro_names(options["--macro-file"]) if "--macro-file" in options else set()
     tags = read_ctags(ctags_path)
     ours = read_ours(ours_path)
 
@@ -199,7 +217,7 @@ def main(argv):
                 continue
             group = CTAGS_GROUP[tag["kind"]]
             total[group] += 1
-            reason = left_out_reason(tag, functions, anonymous, skipped)
+            reason = left_out_reason(tag, functions, anonymous, skipped, shipped)
             if reason:
                 left[group][reason] += 1
                 continue
@@ -231,9 +249,9 @@ def main(argv):
     print(f"## {tree}: {len(by_file)} files with ctags declarations, "
           f"{len(tags)} ctags declarations, {len(ours)} of our symbols")
     print()
-    print("| group | ctags | else branch | anon namespace | function body | counted | found"
-          " | recall | ours not in ctags | keywords | ALL-CAPS |")
-    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    print("| group | ctags | else branch | anon namespace | function body | shipped macro"
+          " | counted | found | recall | ours not in ctags | keywords | ALL-CAPS |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     sums = Counter()
     for group in GROUPS:
         row = [total[group]] + [left[group][r] for r in LEFT_OUT] + [counted[group], found[group]]

@@ -48,7 +48,8 @@ function(qor_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data;QOR_CORPUS=${PROJECT_SOURCE_DIR}/../shared/corpus")
+    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data"
+               ENVIRONMENT_MODIFICATION "QOR_CORPUS=set:${PROJECT_SOURCE_DIR}/../shared/corpus")
 endfunction()
 
 # Adds every immediate subfolder of the calling folder that has a CMakeLists.txt,

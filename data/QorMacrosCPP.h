@@ -2,8 +2,11 @@
 //
 // The browser does not preprocess: it lexes each file as written and expands
 // only the macros defined here (and in the user's UserMacrosCPP.h). These are
-// the framework macros that wrap declarations in real code, so that the
-// declarations inside them parse and the decorations around them vanish.
+// the framework and library macros that wrap declarations in real code (the
+// Windows SDK, MFC, ATL, the C library, Boost, JUCE, Qt, and the C libraries
+// of a Linux system), so that the declarations inside them parse and the
+// decorations around them vanish. A macro that makes a name (ncurses'
+// NCURSES_SP_NAME) expands to the name the library declares.
 // Each definition is read with its parameters; an invocation expands only
 // when it has exactly as many arguments as the definition has parameters.
 
@@ -518,6 +521,29 @@
 #define __returns_nonnull
 #define __BEGIN_DECLS extern "C" {
 #define __END_DECLS }
+#define __LEAF
+#define __LEAF_ATTR
+#define __NTHNL(fct) fct
+#define __COLD
+#define __attribute_format_arg__(x)
+#define __attribute_format_strfmon__(a, b)
+#define __attribute_nonstring__
+#define __attribute_alloc_size__(params)
+#define __attribute_alloc_align__(param)
+#define __attribute_copy__(arg)
+#define __attribute_artificial__
+#define __attribute_maybe_unused__
+#define __attribute_deprecated_msg__(msg)
+#define __attr_access_none(argno)
+#define __fortified_attr_access(a, i, s)
+#define __errordecl(name, msg) extern void name (void)
+#define __warndecl(name, msg) extern void name (void)
+#define __extern_inline extern inline
+#define __extern_always_inline extern inline
+#define __restrict_arr
+#define __REDIRECT_LDBL(name, proto, alias) name proto
+#define __REDIRECT_NTH_LDBL(name, proto, alias) name proto
+#define _Noreturn
 #define __REDIRECT(name, proto, alias) name proto
 #define __REDIRECT_NTH(name, proto, alias) name proto
 #define __REDIRECT_NTHNL(name, proto, alias) name proto
@@ -568,6 +594,167 @@
 #define BOOST_STATIC_ASSERT(x)
 #define BOOST_STATIC_ASSERT_MSG(x, msg)
 #define static_assert(condition, message)
+#define BOOST_DEDUCED_TYPENAME typename
+#define BOOST_NESTED_TEMPLATE template
+#define BOOST_GPU_ENABLED
+#define BOOST_CXX14_CONSTEXPR_OR_CONST const
+#define BOOST_INLINE_CONSTEXPR constexpr
+#define BOOST_INLINE_VARIABLE inline
+#define BOOST_NOEXCEPT_EXPR(Expression) noexcept(Expression)
+#define BOOST_DEFAULTED_FUNCTION(fun, body) fun body
+#define BOOST_DELETED_FUNCTION(fun) fun = delete;
+#define BOOST_EXPLICIT_OPERATOR_BOOL()
+#define BOOST_EXPLICIT_OPERATOR_BOOL_NOEXCEPT()
+#define BOOST_CONSTEXPR_EXPLICIT_OPERATOR_BOOL()
+#define BOOST_MOVABLE_BUT_NOT_COPYABLE(TYPE)
+#define BOOST_COPYABLE_AND_MOVABLE(TYPE)
+#define BOOST_COPYABLE_AND_MOVABLE_ALT(TYPE)
+#define BOOST_THREAD_DECL
+#define BOOST_SYSTEM_DECL
+#define BOOST_FILESYSTEM_DECL
+#define BOOST_REGEX_DECL
+#define BOOST_REGEX_CALL
+#define BOOST_SERIALIZATION_DECL
+#define BOOST_ARCHIVE_DECL
+#define BOOST_LOG_API
+#define BOOST_ASIO_DECL
+#define BOOST_ASIO_NODISCARD
+#define BOOST_PROGRAM_OPTIONS_DECL
+#define BOOST_CHRONO_INLINE inline
+#define BOOST_MATH_NOEXCEPT(T) noexcept
+#define BOOST_MATH_GPU_ENABLED
+#define BOOST_UBLAS_INLINE inline
+#define BOOST_UBLAS_TYPENAME typename
+#define BOOST_QVM_INLINE inline
+#define BOOST_QVM_FORCEINLINE inline
+#define BOOST_QVM_INLINE_TRIVIAL inline
+#define BOOST_QVM_INLINE_CRITICAL inline
+#define BOOST_QVM_INLINE_OPERATIONS inline
+#define BOOST_QVM_INLINE_RECURSION inline
+#define BOOST_JSON_DECL
+#define BOOST_URL_DECL
+#define BOOST_BEAST_DECL
+#define BOOST_INTRUSIVE_FORCEINLINE inline
+#define BOOST_CONTAINER_FORCEINLINE inline
+#define BOOST_MOVE_FORCEINLINE inline
+
+// ---------------------------------------------------------------------------
+// Libraries of the C headers: ncurses, zlib, SQLite, libpng, libjpeg, expat,
+// GLib, X11, Python, libcurl
+// ---------------------------------------------------------------------------
+#define NCURSES_EXPORT(type) type
+#define NCURSES_EXPORT_VAR(type) type
+#define NCURSES_IMPEXP
+#define NCURSES_API
+#define NCURSES_INLINE inline
+#define NCURSES_SP_NAME(name) name##_sp
+#define NCURSES_WRAPPED_VAR(type, name) extern type name
+#define NCURSES_CONST const
+#define GCC_PRINTFLIKE(fmt, var)
+#define GCC_SCANFLIKE(fmt, var)
+#define GCC_NORETURN
+#define GCC_UNUSED
+#define GCC_DEPRECATED(msg)
+#define FORM_EXPORT(type) type
+#define FORM_EXPORT_VAR(type) type
+#define MENU_EXPORT(type) type
+#define MENU_EXPORT_VAR(type) type
+#define PANEL_EXPORT(type) type
+#define OF(args) args
+#define ZEXTERN extern
+#define ZEXPORT
+#define ZEXPORTVA
+#define SQLITE_API
+#define SQLITE_EXTERN extern
+#define SQLITE_DEPRECATED
+#define SQLITE_EXPERIMENTAL
+#define SQLITE_CDECL
+#define SQLITE_APICALL
+#define SQLITE_STDCALL
+#define SQLITE_CALLBACK
+#define SQLITE_SYSAPI
+#define PNG_IMPEXP
+#define PNGAPI
+#define PNGCAPI
+#define PNGCBAPI
+#define PNG_EXPORT(ordinal, type, name, args) type name args
+#define PNG_EXPORTA(ordinal, type, name, args, attributes) type name args
+#define PNG_REMOVED(ordinal, type, name, args, attributes)
+#define PNG_FP_EXPORT(ordinal, type, name, args) type name args
+#define PNG_FIXED_EXPORT(ordinal, type, name, args) type name args
+#define PNG_FUNCTION(type, name, args, attributes) type name args
+#define PNG_DEPRECATED
+#define PNG_ALLOCATED
+#define PNG_NORETURN
+#define PNG_PRIVATE
+#define PNG_RESTRICT
+#define EXTERN(type) extern type
+#define JPP(arglist) arglist
+#define XMLPARSEAPI(type) type
+#define XMLCALL
+#define XMLIMPORT
+#define XML_ATTR_MALLOC
+#define XML_ATTR_ALLOC_SIZE(x)
+#define G_BEGIN_DECLS extern "C" {
+#define G_END_DECLS }
+#define G_GNUC_CONST
+#define G_GNUC_PURE
+#define G_GNUC_MALLOC
+#define G_GNUC_NULL_TERMINATED
+#define G_GNUC_WARN_UNUSED_RESULT
+#define G_GNUC_DEPRECATED
+#define G_GNUC_PRINTF(format_idx, arg_idx)
+#define G_GNUC_SCANF(format_idx, arg_idx)
+#define G_GNUC_NORETURN
+#define G_GNUC_UNUSED
+#define G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+#define G_GNUC_END_IGNORE_DEPRECATIONS
+#define G_INLINE_FUNC static inline
+#define GLIB_AVAILABLE_IN_ALL
+#define GLIB_VAR extern
+#define _X_EXPORT
+#define _X_HIDDEN
+#define _X_DEPRECATED
+#define _X_NORETURN
+#define _X_SENTINEL(x)
+#define _X_ATTRIBUTE_PRINTF(x, y)
+#define _XFUNCPROTOBEGIN extern "C" {
+#define _XFUNCPROTOEND }
+#define PyAPI_FUNC(RTYPE) RTYPE
+#define PyAPI_DATA(RTYPE) extern RTYPE
+#define CURL_EXTERN
+
+// ---------------------------------------------------------------------------
+// JUCE: export, calling-convention, warning and class-helper macros
+// ---------------------------------------------------------------------------
+#define JUCE_API
+#define JUCE_CALLTYPE
+#define JUCE_VECTOR_CALLTYPE
+#define JUCE_PUBLIC_FUNCTION
+#define JUCE_NODISCARD [[nodiscard]]
+#define JUCE_CONSTEXPR constexpr
+#define JUCE_PACKED
+#define JUCE_COMCALL virtual HRESULT
+#define JUCE_COMRESULT HRESULT
+#define JUCE_COMCLASS(name, guid) struct name
+#define JUCE_IUNKNOWNCLASS(name, guid) struct name : public IUnknown
+#define JUCE_DECLARE_NON_COPYABLE(className)
+#define JUCE_DECLARE_NON_MOVEABLE(className)
+#define JUCE_LEAK_DETECTOR(OwnerClass)
+#define JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(className)
+#define JUCE_DECLARE_WEAK_REFERENCEABLE(Class)
+#define JUCE_PREVENT_HEAP_ALLOCATION
+#define JUCE_DECLARE_SINGLETON(Classname, doNotRecreateAfterDeletion)
+#define JUCE_DECLARE_SINGLETON_SINGLETHREADED(Classname, doNotRecreateAfterDeletion)
+#define JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL(Classname)
+#define JUCE_BEGIN_IGNORE_WARNINGS_MSVC(warnings)
+#define JUCE_END_IGNORE_WARNINGS_MSVC
+#define JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+#define JUCE_BEGIN_NO_SANITIZE(warnings)
+#define JUCE_END_NO_SANITIZE
+#define JUCE_DEPRECATED(functionDef) functionDef
+#define JUCE_DEPRECATED_WITH_BODY(functionDef, body) functionDef body
+#define JUCE_DEPRECATED_ATTRIBUTE
 
 // ---------------------------------------------------------------------------
 // Qt: meta-object declarations inside classes
@@ -596,3 +783,18 @@
 #define Q_REQUIRED_RESULT
 #define slots
 #define Q_SLOTS
+#define Q_SIGNALS public
+#define Q_EMIT
+#define Q_CORE_EXPORT
+#define Q_GUI_EXPORT
+#define Q_WIDGETS_EXPORT
+#define Q_NETWORK_EXPORT
+#define Q_DECL_CONSTEXPR constexpr
+#define Q_DECL_RELAXED_CONSTEXPR constexpr
+#define Q_DECL_DEPRECATED
+#define Q_DECL_DEPRECATED_X(text)
+#define Q_DECL_UNUSED
+#define Q_DECL_COLD_FUNCTION
+#define Q_NAMESPACE
+#define QT_BEGIN_NAMESPACE
+#define QT_END_NAMESPACE

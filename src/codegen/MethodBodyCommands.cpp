@@ -1,7 +1,9 @@
 #include "codegen/MethodBodyCommands.h"
 
 #include "codegen/MissingBodies.h"
+#include "database/MasterDatabase.h"
 #include "ide/Ide.h"
+#include "options/AppProperties.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 void GenerateMethodBodies(ProjectFileDatabase& db, Ide& ide, const CodeGenOptions& options,
@@ -23,4 +25,22 @@ void PasteFunctionBodyStub(const ProjectFileDatabase& db, Ide& ide, const CodeGe
         return;
     ide.FocusEditor();
     ide.InsertText(text);
+}
+
+void GenerateMethodBodies(MasterDatabase& master, std::string_view fileName) {
+    Ide* ide = master.ide();
+    ProjectFileDatabase* db = master.database();
+    if (!ide || !db)
+        return;
+    GenerateMethodBodies(*db, *ide, master.appProperties().GetGlobalOptions().GetCodeGen(),
+                         fileName);
+}
+
+void PasteFunctionBodyStub(MasterDatabase& master, const LocalSymbol& symbol) {
+    Ide* ide = master.ide();
+    const ProjectFileDatabase* db = master.database();
+    if (!ide || !db)
+        return;
+    PasteFunctionBodyStub(*db, *ide, master.appProperties().GetGlobalOptions().GetCodeGen(),
+                          symbol);
 }

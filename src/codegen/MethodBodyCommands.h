@@ -2,9 +2,14 @@
 // IDE adapter: "generate method bodies" for a file, and "Paste Function Body
 // Stub" for a symbol of the panel.
 //
-//   GenerateMethodBodies(db, ide, options.GetCodeGen(), "/src/table.h");
-//   // ide: FocusEditor, InsertText(first body), FocusEditor, InsertText(...)
-//   PasteFunctionBodyStub(db, ide, options.GetCodeGen(), *symbol);
+//   GenerateMethodBodies(master, "/src/table.h");
+//   // the master's adapter: PrepareForGenerateBodies, then FocusEditor,
+//   // InsertText(first body), FocusEditor, InsertText(...)
+//   PasteFunctionBodyStub(master, *symbol);
+//
+// The master database gives the project file database, the adapter and the
+// code-generation settings of its application properties; the forms that
+// take these apart serve programs without a master database (qortool).
 //
 // What is generated is decided in MissingBodies.h; these only talk to the
 // adapter. Nothing here fails: what the editor does with the text is the
@@ -15,6 +20,7 @@
 
 class Ide;
 class LocalSymbol;
+class MasterDatabase;
 class ProjectFileDatabase;
 struct CodeGenOptions;
 
@@ -29,3 +35,8 @@ void GenerateMethodBodies(ProjectFileDatabase& db, Ide& ide, const CodeGenOption
 // of a class (FunctionBodyStub); nothing when there is no text.
 void PasteFunctionBodyStub(const ProjectFileDatabase& db, Ide& ide, const CodeGenOptions& options,
                            const LocalSymbol& symbol);
+
+// The same over the master database; nothing while it has no adapter or no
+// database (before create, after shutDown).
+void GenerateMethodBodies(MasterDatabase& master, std::string_view fileName);
+void PasteFunctionBodyStub(MasterDatabase& master, const LocalSymbol& symbol);

@@ -312,9 +312,18 @@ TokenCPP* LexerCPP::nextToken() {
             token = lexCharLiteral(line, column);
         else if (c == '"')
             token = lexStringLiteral(line, column);
-        else if (c == '#')
+        else if (c == '#' && context < 0)
             token = lexDirective(line, column);
-        else {
+        else if (c == '#') {
+            // Directives stand in the file's lines, never in a macro's text.
+            token = newToken(line, column, Hash);
+            token->text += '#';
+            if (peekChar(1) == '#') {
+                readChar();
+                token->text += '#';
+                token->kind = HashHash;
+            }
+        } else {
             token = newToken(line, column, String);
             token->text += static_cast<char>(c);
         }

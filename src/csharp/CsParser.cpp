@@ -143,7 +143,7 @@ bool CsParser::expectSemicolon() {
 
 bool CsParser::parse() {
     stack_.clear();
-    stack_.push_back({Prelude, &unit_});
+    stack_.push_back({Prelude, &unit_, 0});
     struct Release {
         CsParser& parser;
         ~Release() {
@@ -375,7 +375,29 @@ void CsParser::parseNamespace(CsSymbolCollection<CsDeclaration>& into) {
         return;
     }
     advance();
-    CsNamespaceDeclaration* node = ns.get();
+    CsNamespaceDeclaration& node = *ns;
     into.add(std::move(ns));
-    stack_.push_back({NamespaceMembers, node});
+    openBody(NamespaceMembers, node, node.name.view(), node.fileScoped);
+}
+
+void CsParser::openBody(int state, CsSymbol& node, std::string_view name, bool toEndOfInput) {
+    size_t outer = stack_.back().scopeLength;
+    size_t scopeLength = outer + (outer > 0 ? 1 : 0) + name.size();
+    if (stack_.size() <= kCsMaxNestedBodies && scopeLength <= kCsMaxScopeText) {
+        stack_.push_back({state, &node, scopeLength});
+        return;
+    }
+    // Only braces count: a body this deep is hostile input, and a plain count
+    // is linear whatever it holds.
+    pendingAttributes_ = {};
+    for (size_t depth = 1; !atEnd();) {
+        if (at(CsTok::OpenBrace)) {
+            ++depth;
+        } else if (at(CsTok::CloseBrace) && !toEndOfInput && --depth == 0) {
+            advance();
+            accept(CsTok::Semicolon);
+            return;
+        }
+        advance();
+    }
 }

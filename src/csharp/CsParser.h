@@ -81,7 +81,8 @@ private:
     };
     struct StackEntry {
         int state;
-        CsSymbol* node; // the unit, namespace or type being filled
+        CsSymbol* node;     // the unit, namespace or type being filled
+        size_t scopeLength; // of the scope text its members get
     };
     struct Position {
         int32_t line = 0;
@@ -116,6 +117,11 @@ private:
     // A type declaration after attributes and modifiers; false when the
     // tokens after the modifiers do not start one (nothing consumed then).
     bool parseTypeDeclaration(CsSymbolCollection<CsDeclaration>& into);
+    // After the "{" (or the ";" of a file-scoped namespace) of a body named
+    // `name`: pushes the state that reads its members, or, past the nesting
+    // limits of CsSymbol.h, steps over the body through its "}" (to the end
+    // of the input for a file-scoped namespace).
+    void openBody(int state, CsSymbol& node, std::string_view name, bool toEndOfInput);
 
     // Types and type declarations (CsParserTypes.cpp)
     bool isPredefinedType(int32_t kind) const;

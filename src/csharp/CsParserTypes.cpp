@@ -359,7 +359,7 @@ void CsParser::parseClassLike(CsSymbolCollection<CsDeclaration>& into, uint32_t 
         }
     }
     advance();
-    stack_.push_back({state, node});
+    openBody(state, *node, node->name.view(), false);
 }
 
 void CsParser::parseEnum(CsSymbolCollection<CsDeclaration>& into, uint32_t modifiers) {

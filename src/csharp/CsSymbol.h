@@ -11,14 +11,25 @@
 // and a CsMethodDeclaration F with one CsFormalParameter (ref int a).
 //
 // Every node owns its children (CsSymbolCollection holds unique_ptrs).
+//
+// The parser nests namespace and type bodies at most kCsMaxNestedBodies deep,
+// and a body whose scope text (the names of the enclosing namespaces and types
+// joined by one byte) would pass kCsMaxScopeText bytes is stepped over whole:
+// its declaration is kept, nothing inside it. Real code never comes near
+// either limit; on hostile input they keep the tree's depth, and so the stack
+// that walks and frees it, and the scope texts of the symbols bounded.
 #pragma once
 
 #include "core/StringX.h"
 #include "csharp/CsTypeName.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+constexpr size_t kCsMaxNestedBodies = 200;
+constexpr size_t kCsMaxScopeText = 4096;
 
 // Modifier words of a declaration, as bits.
 namespace CsModifier {

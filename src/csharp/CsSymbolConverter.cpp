@@ -53,6 +53,19 @@ public:
     }
 
 private:
+    // One level of namespace or type bodies while its members are converted.
+    // Trees from the parser stay within the limit; the check keeps the
+    // recursion bounded for any other tree.
+    class Nested {
+    public:
+        explicit Nested(Converter& c) : c_(c) { ++c_.depth_; }
+        ~Nested() { --c_.depth_; }
+        bool allowed() const { return c_.depth_ <= kCsMaxNestedBodies; }
+
+    private:
+        Converter& c_;
+    };
+
     LocalSymbol* add(std::unique_ptr<LocalSymbol> symbol) {
         LocalSymbol* added = out_.add(std::move(symbol));
         added->registerWithParent();
@@ -82,8 +95,10 @@ private:
                 std::make_unique<LocalSymbol_Namespace>(scope.view(), name.view(), parent, line));
             usings(ns->usings, symbol);
             StringX inner = joinScope(scope, name);
-            for (const auto& member : ns->members)
-                declaration(*member, inner, symbol, Context::Namespace);
+            Nested nested(*this);
+            if (nested.allowed())
+                for (const auto& member : ns->members)
+                    declaration(*member, inner, symbol, Context::Namespace);
         } else if (auto* c = dynamic_cast<const CsClassDeclaration*>(&d)) {
             classLike(*c, c->bases, LocalSymbolKind::Class, scope, parent, line, access,
                       Context::ClassOrStruct);
@@ -121,8 +136,10 @@ private:
             symbol->bases.push_back(base->type.text());
         LocalSymbol* added = add(std::move(symbol));
         StringX inner = joinScope(scope, type.name.view());
-        for (const auto& m : type.members)
-            declaration(*m, inner, added, membersContext);
+        Nested nested(*this);
+        if (nested.allowed())
+            for (const auto& m : type.members)
+                declaration(*m, inner, added, membersContext);
     }
 
     static void setFlags(LocalSymbol_FuncBase& f, uint32_t modifiers, bool inInterface) {
@@ -195,6 +212,7 @@ private:
     }
 
     LocalSymbolContainer& out_;
+    size_t depth_ = 0; // bodies around the declaration being converted
 };
 
 } // namespace

@@ -164,6 +164,9 @@ public:
 
     // ---- for the loaders ----
     void watchDirectory(std::string_view folder);
+    // The file type a new file with this extension gets: C++ for the C++
+    // extensions of the global options, C# for theirs, else not parsed.
+    int fileTypeFor(std::string_view extension) const;
     // A new file of type 0 for the path, added as a loose file, its folder watched.
     ProjectFile* addLooseProjectFile(const FileInfo& info);
     // Plugs in the loader for project files with this extension ("dsw",

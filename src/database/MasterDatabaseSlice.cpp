@@ -22,16 +22,16 @@ bool listed(const std::vector<StringX>& extensions, std::string_view extension) 
                        [&](const StringX& e) { return compareNoCase(e, extension) == 0; });
 }
 
-int fileTypeFor(const GlobalOptions& options, std::string_view extension) {
-    if (listed(options.GetImplementationExtensions(), extension) ||
-        listed(options.GetHeaderExtensions(), extension))
+} // namespace
+
+int MasterDatabase::fileTypeFor(std::string_view extension) const {
+    const GlobalOptions& options = properties_.GetGlobalOptions();
+    if (listed(options.GetCppExtensions(), extension))
         return ProjectFileType::Cpp;
     if (listed(options.GetCSharpExtensions(), extension))
         return ProjectFileType::CSharp;
     return ProjectFileType::NotParsed;
 }
-
-} // namespace
 
 void MasterDatabase::runSlice() {
     stopParseTimer();
@@ -197,8 +197,14 @@ bool MasterDatabase::processItem(const FileToParse& item) {
     if (const ProjectLoader* loader = projectLoaderFor(info.GetExtension())) {
         if (!file)
             file = addLooseProjectFile(info);
-        if (*loader)
+        if (*loader) {
+            // Loaders purge unreferenced loose files as they rebuild the
+            // folder lists, and nothing may reference the file being read (a
+            // solution of C# projects only): it is held until the item ends.
+            file->addRef(this);
             totalQueued_ += (*loader)(*this, *file, info, items_);
+            file->releaseRef(this);
+        }
         return true;
     }
     if (file) {
@@ -218,7 +224,7 @@ bool MasterDatabase::addUnknownFile(const FileToParse& item, const FileInfo& inf
                 std::string("Not a file, not added: ") + info.GetFullPath().str());
         return false;
     }
-    const int type = fileTypeFor(properties_.GetGlobalOptions(), info.GetExtension());
+    const int type = fileTypeFor(info.GetExtension());
     ProjectView& workspace = database_->workspaceView();
     ProjectFile* file = database_->addProjectFile(
         std::make_unique<ProjectFile>(info.GetFullPath(), type), workspace);

@@ -23,7 +23,7 @@
 
 #include "core/CharInputStream.h"
 #include "core/StringX.h"
-#include "ide/IPopupMenu.h"
+#include "ui/menu/IPopupMenu.h"
 #include "platform/Message.h"
 
 #include <cstdint>

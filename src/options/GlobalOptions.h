@@ -60,6 +60,12 @@ public:
     const std::vector<StringX>& GetImplementationExtensions() const { return implementation_; }
     const std::vector<StringX>& GetHeaderExtensions() const { return header_; }
     const std::vector<StringX>& GetCSharpExtensions() const { return csharp_; }
+    // The files the C++ front end reads: the implementation, then the header extensions.
+    std::vector<StringX> GetCppExtensions() const {
+        std::vector<StringX> all = implementation_;
+        all.insert(all.end(), header_.begin(), header_.end());
+        return all;
+    }
     const std::vector<StringX>& GetAssociatedExtensions() const { return associated_; }
     const std::vector<StringX>& GetGlobalLibraries() const { return libraries_; }
     void SetImplementationExtensions(std::vector<StringX> list) {

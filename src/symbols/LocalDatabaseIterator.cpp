@@ -71,11 +71,8 @@ LocalDatabaseIterator_Filter::LocalDatabaseIterator_Filter(const LocalSymbolData
         in.leaveRecord(true);
         if (!ok)
             continue;
-        if (finder.match(view.getQualifiedName(qualified), 1)) {
-            if (offsets_.size() == offsets_.capacity())
-                offsets_.reserve(offsets_.size() + 100);
+        if (finder.match(view.getQualifiedName(qualified), 1))
             offsets_.push_back(offset);
-        }
     }
 }
 

@@ -71,6 +71,9 @@ public:
     void setTextSource(const ProjectFileTextSource* source) { textSource_ = source; }
 
     const FileInfo& info() const { return info_; }
+    // A new full path; the database's lists are kept in order by
+    // ProjectFileDatabase::renameFile, which calls this.
+    void setPath(std::string_view fullPath) { info_.SetPath(fullPath); }
     int32_t id() const { return id_; }
     void setId(int32_t id) { id_ = id; }
     ProjectFileDatabase* database() const { return database_; }

@@ -169,7 +169,7 @@ void ProjectFolder::physicalPath(StringX& out) const {
         return;
     }
     parent_->physicalPath(out);
-    out += "\\";
+    out += out.view().starts_with('/') ? '/' : '\\'; // a POSIX project joins with "/"
     out += name_;
 }
 

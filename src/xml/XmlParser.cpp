@@ -12,7 +12,7 @@ namespace {
 
 class XmlParser {
 public:
-    explicit XmlParser(CharInputStream& in) : tokens_(in) {}
+    XmlParser(CharInputStream& in, XmlSyntax syntax) : tokens_(in, syntax) {}
 
     // Runs the grammar until the root is closed; the stream's end or a
     // grammar error end it early through an exception.
@@ -112,9 +112,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<XmlElement> parseXml(CharInputStream& in) {
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlSyntax syntax) {
     in.Start();
-    XmlParser parser(in);
+    XmlParser parser(in, syntax);
     try {
         parser.run();
     } catch (const XmlParserException&) {

@@ -4,6 +4,12 @@
 //   std::unique_ptr<XmlElement> root = parseXml(in);
 //   if (!root) ... the file is missing, empty or breaks the grammar
 //
+// The system's own files (options, library files, datagrams) are read in the
+// strict syntax. Files other programs wrote, such as the IDEs' project files,
+// are read with XmlSyntax::Tolerant (see XmlTokenizer.h for what it adds):
+//
+//   std::unique_ptr<XmlElement> project = parseXml(in, XmlSyntax::Tolerant);
+//
 // A document that is cut off yields the elements read up to the cut; one
 // that breaks the grammar yields nothing. Text after the root element is
 // ignored. Elements nest at most XmlMaxDepth deep (deeper input is rejected,
@@ -13,6 +19,7 @@
 
 #include "xml/XmlElement.h"
 #include "xml/XmlException.h"
+#include "xml/XmlTokenizer.h"
 
 #include <memory>
 
@@ -21,7 +28,7 @@ class CharInputStream;
 inline constexpr size_t XmlMaxDepth = 1000;
 
 // Starts `in` from its beginning and parses it; null when nothing usable was read.
-std::unique_ptr<XmlElement> parseXml(CharInputStream& in);
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlSyntax syntax = XmlSyntax::Strict);
 
 // The parser's guard against a loop that stops consuming input: each grammar
 // decision is a step, each token read starts the count again, and the 52nd

@@ -9,8 +9,9 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-bool isNameChar(char c) {
-    return isLetter(c) || (c >= '0' && c <= '9');
+bool isNameChar(char c, bool tolerant) {
+    return isLetter(c) || (c >= '0' && c <= '9') ||
+           (tolerant && (c == '-' || c == '.' || c == ':'));
 }
 
 } // namespace
@@ -29,8 +30,56 @@ void XmlTokenizer::skipPast(std::string_view terminator) {
     }
 }
 
+void XmlTokenizer::skipByteOrderMark() {
+    if (in_.Current() == '\xEF' && in_.Peek(1) == '\xBB' && in_.Peek(2) == '\xBF') {
+        in_.Advance();
+        in_.Advance();
+        in_.Advance();
+    }
+}
+
+bool XmlTokenizer::skipMarkup() {
+    if (in_.Peek(1) == '!' && in_.Peek(2) == '-' && in_.Peek(3) == '-') {
+        skipPast("-->");
+        return true;
+    }
+    if (in_.Peek(1) == '?' &&
+        (tolerant_ || (in_.Peek(2) == 'x' && in_.Peek(3) == 'm' && in_.Peek(4) == 'l'))) {
+        skipPast("?>");
+        return true;
+    }
+    if (tolerant_ && in_.Peek(1) == '!' && isLetter(in_.Peek(2))) {
+        // A declaration such as <!DOCTYPE x [ <!ENTITY ...> ]>: its end is
+        // the first ">" outside the brackets of an internal subset.
+        int brackets = 0;
+        for (char c = in_.Current(); !(c == '>' && brackets == 0); c = in_.Current()) {
+            brackets += c == '[' ? 1 : (c == ']' && brackets > 0 ? -1 : 0);
+            in_.Advance();
+        }
+        in_.Advance();
+        return true;
+    }
+    return false;
+}
+
+void XmlTokenizer::readQuoted(char quote) {
+    in_.Advance();
+    for (char c = in_.Current(); c != quote; c = in_.Current()) {
+        if (!tolerant_ && (c == '\r' || c == '\n'))
+            throw XmlParserException_InvalidFormat();
+        text_ += c;
+        in_.Advance();
+    }
+    in_.Advance();
+}
+
 XmlToken XmlTokenizer::next() {
     text_.clear();
+    if (!started_) {
+        started_ = true;
+        if (tolerant_)
+            skipByteOrderMark();
+    }
     for (;;) {
         char c = in_.Current();
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
@@ -38,15 +87,8 @@ XmlToken XmlTokenizer::next() {
             continue;
         }
         if (c == '<') {
-            if (in_.Peek(1) == '!' && in_.Peek(2) == '-' && in_.Peek(3) == '-') {
-                skipPast("-->");
+            if (skipMarkup())
                 continue;
-            }
-            if (in_.Peek(1) == '?' && in_.Peek(2) == 'x' && in_.Peek(3) == 'm' &&
-                in_.Peek(4) == 'l') {
-                skipPast("?>");
-                continue;
-            }
             in_.Advance();
             return kind_ = XmlToken::Open;
         }
@@ -55,18 +97,11 @@ XmlToken XmlTokenizer::next() {
                 text_ += c;
                 in_.Advance();
                 c = in_.Current();
-            } while (isNameChar(c));
+            } while (isNameChar(c, tolerant_));
             return kind_ = XmlToken::Name;
         }
-        if (c == '"') {
-            in_.Advance();
-            for (c = in_.Current(); c != '"'; c = in_.Current()) {
-                if (c == '\r' || c == '\n')
-                    throw XmlParserException_InvalidFormat();
-                text_ += c;
-                in_.Advance();
-            }
-            in_.Advance();
+        if (c == '"' || (tolerant_ && c == '\'')) {
+            readQuoted(c);
             return kind_ = XmlToken::String;
         }
         in_.Advance();

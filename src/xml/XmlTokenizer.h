@@ -6,12 +6,23 @@
 // starts no other token is a one-byte text token.
 //
 // The end of the stream surfaces as the stream's StreamOverrunException.
+//
+// The tolerant syntax reads files other programs wrote (project files of the
+// IDEs): a UTF-8 byte-order mark before the document, line breaks inside
+// quoted values (kept as they are), values in single quotes, names holding
+// "-", "." or ":", and processing instructions and declarations ("<?...?>",
+// "<!DOCTYPE ...>") wherever blanks may stand.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 class CharInputStream;
+
+enum class XmlSyntax {
+    Strict,   // the system's own files: exactly the subset above
+    Tolerant, // files written by other programs
+};
 
 enum class XmlToken {
     Open = 1,   // "<"
@@ -25,7 +36,8 @@ enum class XmlToken {
 
 class XmlTokenizer {
 public:
-    explicit XmlTokenizer(CharInputStream& in) : in_(in) {}
+    explicit XmlTokenizer(CharInputStream& in, XmlSyntax syntax = XmlSyntax::Strict)
+        : in_(in), tolerant_(syntax == XmlSyntax::Tolerant) {}
 
     XmlToken next();
     XmlToken kind() const { return kind_; }
@@ -38,8 +50,15 @@ public:
 
 private:
     void skipPast(std::string_view terminator);
+    // At "<": skips a comment, the declaration, or (tolerant) another
+    // processing instruction or declaration; false when none starts here.
+    bool skipMarkup();
+    void skipByteOrderMark();
+    void readQuoted(char quote);
 
     CharInputStream& in_;
+    const bool tolerant_;
+    bool started_ = false;
     XmlToken kind_ = XmlToken::Text;
     std::string text_;
 };

@@ -2,22 +2,12 @@
 #include "CodeBaseFixture.h"
 
 #include "codegen/MissingBodies.h"
-#include "options/GlobalOptions.h"
-#include "symbols/LocalDatabaseIterator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-CodeGenOptions plain() {
-    CodeGenOptions options;
-    options.postSeparator = "";
-    options.leadingSpace = false;
-    options.generateToDo = false;
-    return options;
-}
 
 // The header lines of the bodies, one per body, "|"-joined.
 std::string headers(const std::vector<StringX>& bodies) {
@@ -34,7 +24,7 @@ std::string headers(const std::vector<StringX>& bodies) {
 }
 
 std::string missing(CodeBaseFixture& f, ProjectFile* file) {
-    return headers(CollectMissingBodies(f.db, *file, plain()));
+    return headers(CollectMissingBodies(f.db, *file, compactOptions()));
 }
 
 TEST(CollectMissingBodies, OnlyDeclarationsWithoutAnExactDefinition) {
@@ -83,7 +73,7 @@ TEST(CollectMissingBodies, NothingWhenEveryDeclarationHasABody) {
     CodeBaseFixture f;
     ProjectFile* h = f.add("a.h", "class A { public: A(); ~A(); void f(int); };\nvoid g();\n");
     f.add("a.cpp", "#include \"a.h\"\nA::A() {}\nA::~A() {}\nvoid A::f(int n) {}\nvoid g() {}\n");
-    EXPECT_EQ(CollectMissingBodies(f.db, *h, plain()).size(), 0u);
+    EXPECT_EQ(CollectMissingBodies(f.db, *h, compactOptions()).size(), 0u);
 }
 
 TEST(CollectMissingBodies, AssociatedFilesFirstThenTheFileInTableOrder) {
@@ -120,17 +110,6 @@ TEST(CollectMissingBodies, AFileNobodyDefinesAnythingForInDeclarationOrder) {
     EXPECT_EQ(missing(f, c), "int alpha()|int beta(int x, ...)");
 }
 
-// The stored symbol named `name` in `file`.
-std::unique_ptr<LocalSymbol> stored(const ProjectFile& file, std::string_view name) {
-    LocalDatabaseIterator_Full all(file.symbols());
-    for (all.first(); !all.isDone(); all.next()) {
-        auto symbol = all.currentSymbol();
-        if (symbol && symbol->name() == name)
-            return symbol;
-    }
-    return nullptr;
-}
-
 TEST(FunctionBodyStub, AFunctionAClassOrNothing) {
     CodeBaseFixture f;
     ProjectFile* h = f.add("s.h", "namespace N {\n"
@@ -143,21 +122,21 @@ TEST(FunctionBodyStub, AFunctionAClassOrNothing) {
                                   "};\n"
                                   "}\n");
     ProjectFile* cpp = f.add("s.cpp", "#include \"s.h\"\nvoid N::S::done() {}\n");
-    const CodeGenOptions options = plain();
+    const CodeGenOptions options = compactOptions();
     // A declaration with a definition still gets its body when asked for.
-    EXPECT_EQ(FunctionBodyStub(f.db, *stored(*h, "done"), options).str(),
+    EXPECT_EQ(FunctionBodyStub(f.db, *storedSymbol(*h, "done"), options).str(),
               "void N::S::done()\n{\n}\n");
     // So does a definition.
-    EXPECT_EQ(FunctionBodyStub(f.db, *stored(*cpp, "done"), options).str(),
+    EXPECT_EQ(FunctionBodyStub(f.db, *storedSymbol(*cpp, "done"), options).str(),
               "void N::S::done()\n{\n}\n");
     // A class: every member declaration without a definition, pure ones too.
-    EXPECT_EQ(FunctionBodyStub(f.db, *stored(*h, "S"), options).str(),
+    EXPECT_EQ(FunctionBodyStub(f.db, *storedSymbol(*h, "S"), options).str(),
               "int N::S::todo(int a) const\n{\n}\nvoid N::S::pure()\n{\n}\n");
-    EXPECT_EQ(FunctionBodyStub(f.db, *stored(*h, "count"), options).str(), "");
-    EXPECT_EQ(FunctionBodyStub(f.db, *stored(*h, "N"), options).str(), "");
+    EXPECT_EQ(FunctionBodyStub(f.db, *storedSymbol(*h, "count"), options).str(), "");
+    EXPECT_EQ(FunctionBodyStub(f.db, *storedSymbol(*h, "N"), options).str(), "");
     // The common part of a record is enough.
     LocalSymbol base;
-    ASSERT_TRUE(h->symbols().readBase(stored(*h, "todo")->recordOffset, base));
+    ASSERT_TRUE(h->symbols().readBase(storedSymbol(*h, "todo")->recordOffset, base));
     EXPECT_EQ(FunctionBodyStub(f.db, base, options).str(), "int N::S::todo(int a) const\n{\n}\n");
 }
 
@@ -165,7 +144,7 @@ TEST(FunctionBodyStub, AClassWithEveryBodyDefinedGivesNothing) {
     CodeBaseFixture f;
     ProjectFile* h = f.add("d.h", "struct D { void f(); void g() {} };\n");
     f.add("d.cpp", "#include \"d.h\"\nvoid D::f() {}\n");
-    EXPECT_EQ(FunctionBodyStub(f.db, *stored(*h, "D"), plain()).str(), "");
+    EXPECT_EQ(FunctionBodyStub(f.db, *storedSymbol(*h, "D"), compactOptions()).str(), "");
 }
 
 } // namespace

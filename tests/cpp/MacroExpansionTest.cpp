@@ -77,6 +77,7 @@ protected:
         db.add(makeMacro("WRAP", {}, "F", true));
         db.add(makeMacro("DECL", {"t", "n"}, "%0 %1 ;", false));
         db.add(makeMacro("BAD", {}, "%", true));
+        db.add(makeMacro("HASHES", {}, "a # b ## c", true));
         db.sort();
     }
     MacroDatabase db;
@@ -109,6 +110,7 @@ const ExpansionCase kExpansions[] = {
     {"a corrupt body leaves the name", "BAD x", "BAD x"},
     {"macros are not expanded inside strings", "\"MAX(a,b)\"", "\"MAX(a,b)"},
     {"an expansion at the very end of the input is lexed", "a DECL(int, n)", "a int n ;"},
+    {"a hash in an expansion is a token, not a directive", "HASHES x;", "a # b ## c x ;"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Macros, LexerMacros, ::testing::ValuesIn(kExpansions));

@@ -25,7 +25,10 @@ const DefineCase kDefines[] = {
     {"#define V(...) x __VA_ARGS__", "V", "", "x __VA_ARGS__"},
     {"#define E()", "E", "", ""},
     {"#define EMPTY", "EMPTY", "object", ""},
-    {"#define TEN(a) a##10", "TEN", "a", "%0##1 0"},
+    // "##" pastes its operands; a number is one token.
+    {"#define TEN(a) a##10", "TEN", "a", "%010"},
+    {"#define HANDLE(n) struct n##__ { int u; }", "HANDLE", "n", "struct %0__ { int u ; }"},
+    {"#define NUM(a) a + 0x1F", "NUM", "a", "%0 + 0x1F"},
     {"#define MSG(x) printf(\"%d\\n\", x)", "MSG", "x", "printf ( \"%%d\\n\" , %0 )"},
     {"#define UNCLOSED(a, b", "", "", ""},
     {"#define TRAIL(a) a #", "", "", ""},

@@ -54,6 +54,16 @@ TEST(ParserCPPBase, LineFiguresCountLinesWithTokens) {
     EXPECT_EQ(parsed->figures.lastLine, 8);
 }
 
+TEST(ParserCPPBase, DirectiveLinesCountOnceWhereverTheyAreRead) {
+    // The look-ahead after "Generic" reads the #using line before the parser
+    // reaches the ";"; the enum body and the parameters hold directives too.
+    auto parsed = parseText("using namespace System::Collections::Generic;\n#using <System.dll>\n"
+                            "enum E { A,\n#define A A\n B };\nvoid f(int a,\n#include <x.h>\n"
+                            "  int b);\n");
+    EXPECT_EQ(parsed->figures.codeLineCount, 9);
+    EXPECT_EQ(parsed->figures.lastLine, 9);
+}
+
 TEST(ParserCPPBase, EmptyInputHasOneLine) {
     auto parsed = parseText("");
     EXPECT_EQ(parsed->symbols.size(), 0u);

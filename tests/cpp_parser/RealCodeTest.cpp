@@ -129,7 +129,127 @@ const Case kSmallerOnes[] = {
 3|6|18|0|-1||a|int
 4|6|18|0|-1||b|int
 )"},
+    {"ElaboratedTypesDeclareTheirDeclarators",
+     "typedef struct Fts5Context Fts5Context;\nstruct stat st, *pst;\n"
+     "class AFX_EXT_CLASS CFoo : public CBar {};\nclass JUCE_API Foo;\n"
+     "typedef struct _IO_FILE FILE;\n",
+     R"(0|1|7|0|-1||Fts5Context|\x81Fts5Context\x80
+1|2|18|0|-1||st|\x81stat\x80
+2|2|18|0|-1||pst|\x81stat\x80*
+3|3|3|0|-1||CFoo|CBar||
+4|5|7|0|-1||FILE|\x81_IO_FILE\x80
+)"},
+    {"EnumeratorMacrosAndAttributes",
+     "typedef enum {\nJMESSAGE(JMSG_NOMESSAGE, \"Bogus\")\nJMESSAGE(JERR_A, \"a\")\n"
+     "  A [[deprecated]] = 1,\n  B\n} J_MESSAGE_CODE;\n",
+     R"(0|1|8|0|-1||__anon_t_h_Enum_1
+1|4|9|0|0||A
+2|5|9|0|0||B
+3|6|7|0|-1||J_MESSAGE_CODE|\x81__anon_t_h_Enum_1\x80
+)"},
+    {"BracedDefaultsRvalueReferencesAndAliasAttributes",
+     "struct B {\n    B (const String& name, const StringPairArray& p = {}, int t = 0);\n"
+     "    Item&& setTicked (bool t = true) && noexcept;\n    const int eventType;\n};\n"
+     "using ChildProcessSlave [[deprecated (\"Replaced.\")]] = ChildProcessWorker;\n",
+     R"(0|1|5|0|-1||B|||
+1|2|13|0|0|B|B||const \x81String\x80&\x83name\x82\x84const \x81StringPairArray\x80&\x83p\x82\x85{}\x84int\x83t\x82\x850|-|2
+2|3|13|0|0|B|setTicked|\x81Item\x80&&|bool\x83t\x82\x85true|-|3
+3|4|18|0|0|B|eventType|const int
+4|6|7|0|-1||ChildProcessSlave|\x81ChildProcessWorker\x80
+)"},
 };
 INSTANTIATE_TEST_SUITE_P(SmallerOnes, ParserCPPCase, testing::ValuesIn(kSmallerOnes), caseName);
+
+// A macro used as a statement without a ";" ends at its line when the next
+// line can only start a declaration.
+const Case kMacroStatements[] = {
+    {"MacroStatementsBeforeNamespacesClassesAndTemplates",
+     "JUCE_END_IGNORE_WARNINGS_GCC_LIKE\n\nnamespace juce\n{\n"
+     "enum : GLenum { GL_A = 1, GL_B = 2 };\n}\nBOOST_LOG_OPEN_NAMESPACE(v2)\n"
+     "class record {\n    DECLARE_STUFF (record)\n};\nBOOST_SPIRIT_CLASSIC_NAMESPACE_BEGIN\n"
+     "template <class T> struct rule {};\n",
+     R"(0|3|1|0|-1||juce
+1|5|8|0|0|juce|__anon_t_h_Enum_1
+2|5|9|0|1|juce|GL_A
+3|5|9|0|1|juce|GL_B
+4|8|3|0|-1||record|||
+5|12|5|0|-1||rule||< class T >|T
+)"},
+    {"AllCapsMacrosOnLinesOfTheirOwn",
+     "void f();\nJUCE_END_IGNORE_WARNINGS_MSVC\nJUCE_END_IGNORE_WARNINGS_GCC_LIKE\n\n"
+     "constexpr auto limit = 3;\n",
+     R"(0|1|13|0|-1||f|void||-|1
+1|5|19|0|-1||limit|auto
+)"},
+    {"MacroStatementsInsideAClass",
+     "struct S {\n    Q_OBJECT\npublic:\n    int a;\n    JUCE_LEAK_DETECTOR (S)\n};\n"
+     "DWORD\nWINAPI_RETURN_ON_ITS_OWN_LINE(int);\n",
+     R"(0|1|5|0|-1||S|||
+1|4|18|0|0|S|a|int
+2|8|13|0|-1||WINAPI_RETURN_ON_ITS_OWN_LINE|\x81DWORD\x80|int|-|8
+)"},
+    {"UnreadableLineBeforeANamespace",
+     "@implementation Holder\n- (void) run\n{\n    [self stop];\n}\n@end\n\nnamespace juce {\n"
+     "int after;\n}\n",
+     R"(0|8|1|0|-1||juce
+1|9|18|0|0|juce|after|int
+)"},
+};
+INSTANTIATE_TEST_SUITE_P(MacroStatements, ParserCPPCase, testing::ValuesIn(kMacroStatements),
+                         caseName);
+
+// Specifier macros of libraries, read without a macro file: an ALL-CAPS
+// invocation stands for the type or decorates, and never gives the name.
+const Case kSpecifierMacros[] = {
+    {"InvocationsAsTypesAndAttributes",
+     "extern NCURSES_EXPORT(void) _tracef (const char *, ...) GCC_PRINTFLIKE(1,2);\n"
+     "typedef BOOST_ASIO_REBIND_ALLOC(Allocator, impl) allocator_type;\n"
+     "DECLSPEC(x) int f();\nint g(int) __THROW __nonnull((1));\n"
+     "int h(void) JUCE_NOEXCEPT { return 1; }\n",
+     R"(0|1|13|0|-1||_tracef|NCURSES_EXPORT( void)|const char*\x84...|-|1
+1|2|7|0|-1||allocator_type|BOOST_ASIO_REBIND_ALLOC( Allocator, impl)
+2|3|13|0|-1||f|int||-|3
+3|4|13|0|-1||g|int|int|-|4
+4|5|12|0|-1||h|int||-|5
+)"},
+    {"DecorationBeforeTypename",
+     "template <class M> BOOST_QVM_INLINE_TRIVIAL typename enable_if_c<is_mat<M>::value>::type "
+     "A86(M & a) { return a; }\n",
+     R"(0|1|12|0|-1||A86|\x81enable_if_c\x80 < is_mat < M >:: value >:: type|\x81M\x80&\x83a\x82|-|1
+)"},
+    {"CallingConventionInsideAFunctionPointer",
+     "extern void (KHRONOS_APIENTRY* const& glCullFace) (GLenum mode);\n"
+     "typedef const struct JUCE_CF_BRIDGED_TYPE(NSString) __CFString * CFStringRef;\n",
+     R"(0|1|18|0|-1||glCullFace|void(* const&)( GLenum mode)
+1|2|7|0|-1||CFStringRef|const \x81__CFString\x80*
+)"},
+    {"MacroWithTokenPastingFromAMacroFile", "DECLARE_HANDLE(HWND);\nint after;\n",
+     R"(0|1|5|0|-1||HWND__|||
+1|1|18|0|0|HWND__|unused|int
+2|1|7|0|-1||HWND|\x81HWND__\x80*
+3|2|18|0|-1||after|int
+)",
+     "#define DECLARE_HANDLE(name) struct name##__ { int unused; }; typedef struct name##__* "
+     "name\n"},
+    {"AllCapsConstructorsAndReturnTypesStay",
+     "class MD5 {\n    explicit MD5 (const MemoryBlock&) noexcept;\n};\n"
+     "HRESULT CShape::Draw(int) { return 0; }\n",
+     R"(0|1|3|0|-1||MD5|||
+1|2|13|2|0|MD5|MD5||const \x81MemoryBlock\x80&|-|2
+2|4|12|0|-1|CShape|Draw|\x81HRESULT\x80|int|-|4
+)"},
+    {"DecorationBeforeATemplateTypeAndMemberTemplates",
+     "struct M {\n    BOOST_UBLAS_INLINE\n    matrix_indirect<M, A> project (const range_type &r1) "
+     "const "
+     "{ return 0; }\n};\ntemplate <typename F> struct W {\n"
+     "    typedef typename F::template apply<na> type;\n};\n",
+     R"(0|1|5|0|-1||M|||
+1|3|12|0|0|M|project|BOOST_UBLAS_INLINE \x81matrix_indirect\x80 < M, A >|const \x81range_type\x80&\x83r1\x82|isConst|3
+2|5|5|0|-1||W||< typename F >|F
+3|6|7|0|2|W|type|F\x86\x81apply\x80 < na >
+)"},
+};
+INSTANTIATE_TEST_SUITE_P(SpecifierMacros, ParserCPPCase, testing::ValuesIn(kSpecifierMacros),
+                         caseName);
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 LocalSymbolContainer symbolsOf(std::string_view source) {
@@ -179,6 +181,79 @@ TEST(CsSymbolConverter, GenericTypeTexts) {
               "Dictionary\x80<string,\x81List\x80<\x81"
               "Foo\x80>>");
     EXPECT_EQ(dynamic_cast<SimpleTypeLocalSymbol*>(symbols[2])->type, "int?[]");
+}
+
+std::string repeated(std::string_view text, size_t count) {
+    std::string out;
+    out.reserve(text.size() * count);
+    for (size_t i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+// Hostile nesting: bodies past the limit are stepped over whole, so the tree
+// and the recursion over it stay shallow, and every declaration outside the
+// deep part, before and after it, is still found.
+TEST(CsSymbolConverter, DeepNestingKeepsTheOuterDeclarations) {
+    const size_t depth = 30000;
+    struct Case {
+        const char* name;
+        std::string head, open, close, tail;
+    };
+    const Case cases[] = {
+        {"classes", "", "class a { ", "} ", ""},
+        {"structs", "", "struct a { ", "}; ", ""},
+        {"namespaces", "", "namespace a { ", "} ", ""},
+        {"namespaces, then classes", repeated("namespace b { ", 100), "class a { ", "} ",
+         repeated("} ", 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string source = "namespace Outer { class Before { int x; }\n" + c.head +
+                             repeated(c.open, depth) + "int deepest;" + repeated(c.close, depth) +
+                             c.tail + "\nclass After { void F() {} } }\nclass Last { }\n";
+        LocalSymbolContainer symbols = symbolsOf(source);
+        auto find = [&](std::string_view name) -> const LocalSymbol* {
+            for (const auto& s : symbols)
+                if (s->name() == name)
+                    return s.get();
+            return nullptr;
+        };
+        ASSERT_NE(find("Before"), nullptr);
+        ASSERT_NE(find("After"), nullptr);
+        EXPECT_EQ(find("After")->scope(), "Outer");
+        ASSERT_NE(find("F"), nullptr);
+        EXPECT_EQ(find("F")->scope(), "Outer\x86"
+                                      "After");
+        EXPECT_NE(find("Last"), nullptr);
+        EXPECT_EQ(find("deepest"), nullptr);
+        size_t nested = 0, longestScope = 0;
+        for (const auto& s : symbols) {
+            if (s->name() == "a" || s->name() == "b")
+                ++nested;
+            longestScope = std::max(longestScope, s->scope().size());
+        }
+        // Outer's body and 199 deep ones reach the limit; the next deep
+        // declaration is kept without its body.
+        EXPECT_EQ(nested, kCsMaxNestedBodies);
+        EXPECT_LE(longestScope, kCsMaxScopeText);
+    }
+}
+
+TEST(CsSymbolConverter, LongScopeTextsStopNesting) {
+    // Few levels, long names: the scope text limit applies before the depth limit.
+    const std::string name(1000, 'n');
+    std::string source;
+    for (int i = 0; i < 10; ++i)
+        source += "class " + name + " { ";
+    source += "int x;" + repeated("} ", 10) + "class After { }";
+    LocalSymbolContainer symbols = symbolsOf(source);
+    // Four levels of scope fit in 4096 bytes; the fifth class has no body.
+    ASSERT_EQ(symbols.size(), 6u);
+    for (const auto& s : symbols)
+        EXPECT_LE(s->scope().size(), kCsMaxScopeText);
+    EXPECT_EQ(symbols[5]->name(), "After");
+    EXPECT_EQ(symbols[5]->scope(), "");
 }
 
 } // namespace

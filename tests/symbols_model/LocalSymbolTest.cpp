@@ -304,4 +304,41 @@ TEST(LocalSymbolContainer, ContainsNameAndNameInScope) {
     EXPECT_FALSE(c.containsNameInScope("f", "N\x86M"));
 }
 
+TEST(LocalSymbol, ChildListGrowsGeometrically) {
+    // A class of many members: the list is reallocated a logarithmic number
+    // of times, not once per few members (which made large classes quadratic).
+    LocalSymbol_Namespace parent("", "N", nullptr, 1);
+    const size_t count = 100000;
+    std::vector<std::unique_ptr<LocalSymbol>> members;
+    members.reserve(count);
+    size_t reallocations = 0;
+    const LocalSymbolChild* storage = nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        members.push_back(
+            std::make_unique<LocalSymbol_Var>("N", "m", &parent, "int", 1, SymbolAccess::Public));
+        members.back()->registerWithParent();
+        if (parent.children.data() != storage) {
+            storage = parent.children.data();
+            ++reallocations;
+        }
+    }
+    ASSERT_EQ(parent.children.size(), count);
+    EXPECT_EQ(parent.children.back().symbol, members.back().get());
+    EXPECT_LE(reallocations, 40u);
+}
+
+TEST(LocalSymbolContainer, InsertAllPlacesEachBeforeItsIndex) {
+    LocalSymbolContainer c;
+    c.add(func("a", ""));
+    c.add(func("b", ""));
+    c.add(func("c", ""));
+    std::vector<LocalSymbolContainer::Insertion> insertions;
+    insertions.push_back({0, func("0", "")});
+    insertions.push_back({2, func("2", "")});
+    insertions.push_back({2, func("2'", "")});
+    insertions.push_back({3, func("3", "")});
+    c.insertAll(std::move(insertions));
+    EXPECT_EQ(names(c), (std::vector<std::string>{"0", "a", "b", "2", "2'", "c", "3"}));
+}
+
 } // namespace

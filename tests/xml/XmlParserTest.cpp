@@ -174,3 +174,61 @@ TEST(XmlParser, ReadsFromTheStartOfAStreamAlreadyRead) {
 }
 
 } // namespace
+
+namespace {
+
+std::unique_ptr<XmlElement> parseTolerant(std::string_view text) {
+    StringXCharInputStream in(text);
+    return parseXml(in, XmlSyntax::Tolerant);
+}
+
+} // namespace
+
+// What IDE-written project files hold and the system's own files never do:
+// the strict syntax rejects each, the tolerant one reads it.
+TEST(XmlParser, TolerantSyntaxReadsWhatOtherProgramsWrite) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* attribute; // on the root; its stored value as expected
+        const char* value;
+    };
+    const Case cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<P a=\"1\"/>", "a", "1"},
+        {"line break in a value, kept",
+         "<P CommandLine=\"ml /c &quot;$(InputPath)&quot;\r\n\"\nOutputs=\"x\"/>", "CommandLine",
+         "ml /c &quot;$(InputPath)&quot;\r\n"},
+        {"LF-only break", "<P a=\"one\ntwo\"/>", "a", "one\ntwo"},
+        {"single quotes", "<P a='say \"hi\"'/>", "a", "say \"hi\""},
+        {"name with - . :", "<P xml:lang=\"en\" b-c.d=\"2\"/>", "b-c.d", "2"},
+        {"processing instruction", "<?target data?><P a=\"1\"/>", "a", "1"},
+        {"document type", "<!DOCTYPE P [ <!ENTITY e \"x\"> ]>\n<P a=\"1\"/>", "a", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(parse(c.text)) << "the strict syntax stays strict";
+        std::unique_ptr<XmlElement> root = parseTolerant(c.text);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->getName().view(), "P");
+        const XmlAttribute* attribute = root->findAttribute(c.attribute);
+        ASSERT_TRUE(attribute);
+        EXPECT_EQ(attribute->getEscapedValue().view(), c.value);
+    }
+}
+
+TEST(XmlParser, TolerantSyntaxStillRejectsWhatIsNotXml) {
+    for (std::string_view text :
+         {std::string_view("Microsoft Visual Studio Solution File, Format Version 9.00\r\n"),
+          std::string_view("<a><b></a>"), std::string_view("<a>x<b/>y</a>"),
+          std::string_view("\xEF\xBB\xBF\xEF\xBB\xBF<a/>"), std::string_view("<a b=c/>"),
+          std::string_view("<![CDATA[x]]><a/>")}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(parseTolerant(text));
+    }
+    // A value left open runs to the end of the input: the elements opened
+    // so far, without the attribute.
+    auto cut = parseTolerant("<a><b c=\"never closed\n<d/></a>");
+    ASSERT_TRUE(cut);
+    ASSERT_EQ(cut->children().size(), 1u);
+    EXPECT_TRUE(cut->children()[0]->attributes().empty());
+}

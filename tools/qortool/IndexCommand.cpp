@@ -23,11 +23,9 @@
 bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress) {
     GlobalOptions defaults;
     defaults.SetDefaults();
-    std::vector<StringX> cpp = defaults.GetImplementationExtensions();
-    for (const StringX& e : defaults.GetHeaderExtensions())
-        cpp.push_back(e);
     std::string error;
-    if (!cb.load(db, cpp, defaults.GetCSharpExtensions(), progress, error)) {
+    if (!cb.load(db, defaults.GetCppExtensions(), defaults.GetCSharpExtensions(), progress,
+                 error)) {
         std::fprintf(stderr, "qortool: %s\n", error.c_str());
         return false;
     }

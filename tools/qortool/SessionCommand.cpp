@@ -9,6 +9,7 @@
 // record a line with escaped fields:
 //
 //   next<TAB>PATH | next<TAB>-                           next PATH
+//   lib<TAB>fileName<TAB>displayName, a line each        libraries
 //   view<TAB>workspace, D..., F..., view<TAB>library,     print
 //   D..., F..., active<TAB>PATH | active<TAB>-
 //   before | after<TAB>0|1 | status<TAB>P<TAB>Q |          observer on
@@ -20,12 +21,22 @@
 // F<TAB>depth<TAB>fileType<TAB>symbolCount<TAB>full path. Change reports come
 // only from `changed` lines: the session does not watch the disk itself, so
 // its output never depends on the disk's timing.
+//
+// `load` does what an IDE adapter does when a workspace or solution opens:
+// forget the last one, queue the file (its loader reads it) and load the
+// solution options, which queue the libraries of the global-libraries folder
+// of QOR_HOME. `datagram FILE` queues a solution datagram read from FILE.
+// Nothing is installed into QOR_HOME: a script sees the library files it holds.
 #include "Command.h"
 #include "SessionScript.h"
 
+#include "core/CharInputStream.h"
 #include "core/EventLog.h"
 #include "core/FieldEscape.h"
 #include "database/MasterDatabase.h"
+#include "database/loaders/LibraryEnumerator.h"
+#include "database/loaders/ProjectLoaders.h"
+#include "database/loaders/QorSolutionLoader.h"
 #include "ide/QorIde.h"
 #include "options/AppProperties.h"
 #include "platform/EventLoop.h"
@@ -33,6 +44,7 @@
 #include "symbols/ProjectFolder.h"
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
+#include "xml/XmlParser.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -146,6 +158,7 @@ public:
         ide_.Init();
         if (!master_.create())
             return false;
+        installStandardLoaders(master_);
         master_.setIde(&ide_);
         master_.setObserver(&observer_);
         return true;
@@ -163,6 +176,13 @@ public:
             // What an IDE adapter does when a workspace or solution opens.
             master_.reset();
             queue(step.path, FileToParse::NoFolder);
+            QorSolutionLoader(properties_, master_).loadSolution(step.path);
+            break;
+        case SessionStep::Datagram:
+            queueDatagram(step.path);
+            break;
+        case SessionStep::Libraries:
+            printLibraries();
             break;
         case SessionStep::Queue:
             queue(step.path, FileToParse::NoFolder);
@@ -230,7 +250,28 @@ public:
         }
     }
 
+    // Some input named by the script could not be read.
+    bool failed() const { return failed_; }
+
 private:
+    void queueDatagram(const std::string& path) {
+        FileCharInputStream in{StringX(path)};
+        std::unique_ptr<XmlElement> root = in.isOpen() ? parseXml(in) : nullptr;
+        if (!root) {
+            std::fprintf(stderr, "qortool: cannot read %s as XML\n", path.c_str());
+            failed_ = true;
+            return;
+        }
+        master_.enqueue(std::make_unique<XmlDomToParse>(std::move(root)));
+    }
+
+    void printLibraries() {
+        std::vector<LibraryEnumerator::Entry> entries;
+        LibraryEnumerator(properties_).enumerate(entries);
+        for (const LibraryEnumerator::Entry& entry : entries)
+            out_.write("lib", entry.fileName.view(), entry.displayName.view());
+    }
+
     void queue(const std::string& path, int folderKind) {
         auto item = std::make_unique<FileToParse>(path, true, false);
         item->folderKind = folderKind;
@@ -268,6 +309,7 @@ private:
     MasterDatabase master_;
     PrintingObserver observer_;
     bool logOn_ = false;
+    bool failed_ = false;
 };
 
 int runSession(std::span<char*> args) {
@@ -293,7 +335,7 @@ int runSession(std::span<char*> args) {
     for (const SessionStep& step : steps)
         session.run(step);
     session.finish();
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fflush(stdout) == 0 && !session.failed() ? 0 : 1;
 }
 
 const CommandRegistration registration{

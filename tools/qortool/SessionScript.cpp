@@ -21,6 +21,7 @@ constexpr Verb kVerbs[] = {
     {"active", SessionStep::Active, Verb::Path},
     {"next", SessionStep::Next, Verb::Path},
     {"changed", SessionStep::Changed, Verb::Path},
+    {"datagram", SessionStep::Datagram, Verb::Path},
     {"tick", SessionStep::Tick, Verb::Milliseconds},
     {"observer", SessionStep::Observer, Verb::Switch},
     {"log", SessionStep::Log, Verb::Switch},
@@ -32,6 +33,7 @@ constexpr Verb kVerbs[] = {
     {"save", SessionStep::Save, Verb::None},
     {"reparse-all", SessionStep::ReparseAll, Verb::None},
     {"print", SessionStep::Print, Verb::None},
+    {"libraries", SessionStep::Libraries, Verb::None},
 };
 
 // A day of the session's clock is more than any script means.

@@ -26,6 +26,7 @@ struct SessionStep {
         Active,       // PATH
         Next,         // PATH
         Changed,      // FOLDER (as PATH)
+        Datagram,     // PATH
         Tick,         // MS
         Observer,     // on|off
         Log,          // on|off
@@ -37,6 +38,7 @@ struct SessionStep {
         Save,
         ReparseAll,
         Print,
+        Libraries,
     };
 
     Kind kind;

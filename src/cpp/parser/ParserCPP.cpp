@@ -42,6 +42,7 @@ bool ParserCPP::parse() {
     } catch (const ParserException&) {
     }
     clearBookmark();
+    countPendingLines(INT32_MAX);
     flushDirectives(UINT32_MAX);
     runPassAfterParsing();
     return true;

@@ -66,7 +66,9 @@ struct DeclarationCPP {
     StringX templateText;      // "< class T , int N >" from a template prefix
     StringX templateNames;     // "T,N"
     bool bodyLeftOpen = false; // a class body was left to the enclosing statement loop
-    bool constantExpression = false; // "constexpr" or "constinit": an initialised variable is a constant
+    bool isTypedef = false;    // after "typedef"
+    bool constantExpression =
+        false; // "constexpr" or "constinit": an initialised variable is a constant
 };
 
 // What one declarator declares.
@@ -147,6 +149,8 @@ public:
     bool readClassHead(DeclarationCPP& decl, ClassHeadCPP& head);
     void readManagedClassWords(DeclarationCPP& decl);
     void skipClassAttributes();
+    bool isDecorationArgumentsAhead();
+    bool isClassHeadAhead();
     void parseClassDefinition(DeclarationCPP& decl, const ClassHeadCPP& head);
     void readBaseList(LocalSymbol_ClassBase& symbol);
     bool skipTemplateArguments();
@@ -157,6 +161,12 @@ public:
 
     // ParserCPPDeclaration.cpp
     void parseDeclarationStatement(const StringX* templateText, const StringX* templateNames);
+    void skipStatement();
+    enum class InvocationRole { None, Type, Decoration };
+    InvocationRole roleOfInvocation(int& end);
+    bool startsOnlyADeclaration(int offset);
+    int measureMacroStatement();
+    int macroStatementEnd(int offset, int chained);
     bool parseDeclSpecifiers(DeclarationCPP& decl);
     enum class TypeTextEnd { Alias, TrailingReturn };
     void readTypeText(StringX& type, TypeTextEnd end);
@@ -176,6 +186,7 @@ public:
         Expression, // not a declaration
     };
     TypeNameShape measureTypeName();
+    int measureQualifiedTypeName(int from);
     bool measureTemplateArgumentsAhead(int& n);
     AfterTypeName whatFollowsTypeName(int offset);
     bool isPointerDeclaratorAhead(int at);

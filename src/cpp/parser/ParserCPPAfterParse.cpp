@@ -6,7 +6,9 @@
 #include "symbols/model/LocalSymbols.h"
 
 #include <memory>
-#include <set>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 using namespace parsercpp;
 
@@ -40,7 +42,13 @@ bool isInterfaceShaped(const LocalSymbol& symbol) {
 } // namespace
 
 void ParserCPP::runPassAfterParsing() {
-    std::set<std::string, std::less<>> handled;
+    // Sets, not searches of the container, and one merge of the new
+    // properties: a class of many accessors stays linear.
+    std::unordered_set<std::string_view> declared;
+    for (const auto& symbol : container)
+        declared.insert(symbol->name());
+    std::unordered_set<std::string_view> handled;
+    std::vector<LocalSymbolContainer::Insertion> properties;
     for (size_t i = 0; i < container.size(); ++i) {
         LocalSymbol* symbol = container.at(i);
         if (symbol->kind != LocalSymbolKind::FuncBody && symbol->kind != LocalSymbolKind::FuncSpec)
@@ -51,7 +59,7 @@ void ParserCPP::runPassAfterParsing() {
         if (!function->isProperty || !(getter || startsWith(name, "set_")))
             continue;
         const std::string_view property = name.substr(4);
-        if (handled.count(property) || container.containsName(property))
+        if (handled.count(property) || declared.count(property))
             continue;
         std::string_view type;
         if (getter) {
@@ -61,11 +69,12 @@ void ParserCPP::runPassAfterParsing() {
                 continue;
             type = lastParameterType(function->params());
         }
-        handled.emplace(property);
-        container.insertAt(i + 1, std::make_unique<LocalSymbol_Property>(
-                                      function->scope(), property, function->parent, type,
-                                      function->line, function->access));
+        handled.insert(property);
+        properties.push_back({i + 1, std::make_unique<LocalSymbol_Property>(
+                                         function->scope(), property, function->parent, type,
+                                         function->line, function->access)});
     }
+    container.insertAll(std::move(properties));
     for (size_t i = 0; i < container.size(); ++i)
         container.at(i)->registerWithParent();
     for (size_t i = 0; i < container.size(); ++i) {

@@ -6,6 +6,15 @@
 ParserCPPBase::ParserCPPBase(LexerTokenStreamCPP& tokens, bool managed)
     : tokens(tokens), managed(managed) {}
 
+void ParserCPPBase::countPendingLines(int32_t line) {
+    while (firstPendingLine < pendingLines.size() && pendingLines[firstPendingLine] <= line)
+        countLine(pendingLines[firstPendingLine++]);
+    if (firstPendingLine == pendingLines.size()) {
+        pendingLines.clear();
+        firstPendingLine = 0;
+    }
+}
+
 void ParserCPPBase::raiseRepeatedToken() {
     throw RepeatedTokenParserException();
 }

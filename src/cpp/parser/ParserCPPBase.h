@@ -20,6 +20,7 @@
 #include "cpp/TokenCPP.h"
 
 #include <cstdint>
+#include <vector>
 
 class ParserCPPBase {
 public:
@@ -45,8 +46,9 @@ public:
     // The n-th token after the current one (n >= 1); throws
     // StreamOverrunException when the input ends first.
     const TokenCPP& peek(int n) { return *tokens.peek(static_cast<size_t>(n)); }
-    // The kind of the current token (offset 0) or of the one `offset` after it.
-    int32_t kindAt(int offset) { return offset == 0 ? current().kind : peek(offset).kind; }
+    // The current token (offset 0) or the one `offset` after it.
+    const TokenCPP& tokenAt(int offset) { return offset == 0 ? current() : peek(offset); }
+    int32_t kindAt(int offset) { return tokenAt(offset).kind; }
     // Moves forward, tracking parentheses, to a token of `kind` at depth 0 and
     // consumes it; true when found. "{", "}" and ";" always end the walk: one
     // of them is consumed only when it is the kind sought, else it stays
@@ -81,11 +83,20 @@ protected:
         const TokenCPP* token = tokens.current();
         if (!token)
             raiseEndOfInput();
-        if (token->line != lastLine)
-            ++codeLineCount;
-        lastLine = token->line;
+        if (firstPendingLine < pendingLines.size())
+            countPendingLines(token->line);
+        countLine(token->line);
         currentCache = token;
     }
+    void countLine(int32_t line) {
+        if (line != lastLine)
+            ++codeLineCount;
+        lastLine = line;
+    }
+    // Counts the lines of directives read ahead, in file order, as if they
+    // were fetched before the token at `line` (all of them when `line` is
+    // past the end).
+    void countPendingLines(int32_t line);
     [[noreturn]] static void raiseEndOfInput();
 
     LexerTokenStreamCPP& tokens;
@@ -95,5 +106,9 @@ protected:
     bool bookmarkSet = false;
     int32_t lastLine = 0;
     int32_t codeLineCount = 0;
+    // Lines of directive tokens the stream handed over before the parser
+    // reached them, in file order, from firstPendingLine on.
+    std::vector<int32_t> pendingLines;
+    size_t firstPendingLine = 0;
     uint32_t repeatCount = 0; // current() calls since the last next()
 };

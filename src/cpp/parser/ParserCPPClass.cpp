@@ -53,15 +53,81 @@ bool ParserCPP::readClassHead(DeclarationCPP& decl, ClassHeadCPP& head) {
             readTemplateText(head.templateText, head.templateNames);
         if (managed)
             readManagedClassWords(decl);
+        if (current().kind == K::LeftParen && isDecorationArgumentsAhead()) {
+            // "struct JUCE_CF_BRIDGED_TYPE(NSString) __CFString": an
+            // invocation before the name.
+            skipParenGroup();
+            continue;
+        }
         // C++11 "final" after the name is a specifier, not a new name.
         if (isContextWord(current(), ContextWordCPP::Final) &&
             (peek(1).kind == K::LeftBrace || peek(1).kind == K::Colon))
             next();
         const int32_t at = current().kind;
-        if (at == K::Identifier || at == K::ColonColon)
-            continue; // what was read was a decoration, such as an export macro
+        // What was read was a decoration, such as an export macro, when the
+        // class head goes on; an ALL-CAPS word is taken for one too before
+        // the name of a forward declaration ("class JUCE_API Foo;"), unless
+        // the declaration is a typedef ("typedef struct _IO_FILE FILE;").
+        if ((at == K::Identifier || at == K::ColonColon) &&
+            (isClassHeadAhead() || (!decl.isTypedef && isMacroLikeName(head.name.view()))))
+            continue;
         return at == K::LeftBrace || at == K::Colon;
     }
+}
+
+// Whether the names ahead still belong to a class head, a definition's "{"
+// or base list following them: "class AFX_EXT_CLASS CFoo : public CBar"
+// (the word read was a decoration), not "typedef struct X X;" or "struct
+// stat st;" (the word read was the name, a declarator follows).
+bool ParserCPP::isClassHeadAhead() {
+    constexpr int kMaxHeadTokens = 1000;
+    for (int n = 0; n < kMaxHeadTokens;) {
+        const int32_t kind = kindAt(n);
+        if (kind == K::Identifier || kind == K::ColonColon) {
+            ++n;
+        } else if (kind == K::Less) {
+            if (!measureTemplateArgumentsAhead(n))
+                return false;
+        } else if (kind == K::LeftParen || kind == K::LeftBracket) {
+            const int32_t close = kind == K::LeftParen ? K::RightParen : K::RightBracket;
+            int depth = 0;
+            do {
+                const int32_t k = kindAt(n);
+                if (k == K::EndOfFile || k == K::Semicolon || k == K::LeftBrace ||
+                    k == K::RightBrace)
+                    return false;
+                if (k == kind)
+                    ++depth;
+                else if (k == close)
+                    --depth;
+                ++n;
+            } while (depth > 0);
+        } else {
+            return kind == K::LeftBrace || kind == K::Colon;
+        }
+    }
+    return false;
+}
+
+// At "(" after a word of a class head: true when a name, "{" or ":" follows
+// the bracketed arguments, which then belong to a decorating macro.
+bool ParserCPP::isDecorationArgumentsAhead() {
+    constexpr int kMaxArgumentTokens = 1000;
+    int depth = 0;
+    int end = 0;
+    do {
+        const int32_t kind = kindAt(end);
+        if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
+            kind == K::RightBrace || end > kMaxArgumentTokens)
+            return false;
+        if (kind == K::LeftParen)
+            ++depth;
+        else if (kind == K::RightParen)
+            --depth;
+        ++end;
+    } while (depth > 0);
+    const int32_t after = kindAt(end);
+    return after == K::Identifier || after == K::LeftBrace || after == K::Colon;
 }
 
 // "[[...]]" and "alignas(...)" after a class key: "struct [[nodiscard]] S",

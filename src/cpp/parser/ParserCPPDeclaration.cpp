@@ -30,14 +30,18 @@ bool isStorageWord(int32_t kind) {
     }
 }
 
-bool isPointerMark(int32_t kind) {
-    return kind == K::Star || kind == K::Amp || kind == K::Caret || kind == K::Percent;
-}
 
 } // namespace
 
 void ParserCPP::parseDeclarationStatement(const StringX* templateText,
                                           const StringX* templateNames) {
+    if (blockDepth == 0 && !templateText && current().kind == K::Identifier) {
+        if (const int n = measureMacroStatement()) {
+            for (int i = 0; i < n; ++i)
+                next();
+            return;
+        }
+    }
     if (current().kind == K::Identifier && peek(1).kind == K::Colon) {
         next();
         next();
@@ -61,11 +65,9 @@ void ParserCPP::parseDeclarationStatement(const StringX* templateText,
         decl.templateText = *templateText;
     if (templateNames)
         decl.templateNames = *templateNames;
+    decl.isTypedef = mode == DeclaratorModeCPP::Typedef;
     if (!parseDeclSpecifiers(decl)) {
-        if (current().kind == K::Semicolon)
-            next();
-        else
-            skipUntil(K::Semicolon);
+        skipStatement();
         return;
     }
     if (decl.bodyLeftOpen)
@@ -86,6 +88,160 @@ void ParserCPP::parseDeclarationStatement(const StringX* templateText,
     }
     if (current().kind == K::Semicolon)
         next();
+}
+
+// Past a statement that declares nothing: to its ";" (consumed) or to a "{"
+// or "}" (left current). Outside blocks it ends as well at the end of a line
+// when the next line can only start a declaration: what could not be read
+// (an Objective-C "@end", a macro) then costs one line, not the declarations
+// after it.
+void ParserCPP::skipStatement() {
+    int depth = 0;
+    for (;;) {
+        const TokenCPP& t = current();
+        const int32_t kind = t.kind;
+        if (kind == K::Semicolon) {
+            next();
+            return;
+        }
+        if (kind == K::LeftBrace || kind == K::RightBrace || kind == K::EndOfFile)
+            return;
+        if (kind == K::LeftParen)
+            ++depth;
+        else if (kind == K::RightParen && depth > 0)
+            --depth;
+        const int32_t line = t.line;
+        next();
+        if (blockDepth == 0 && depth == 0 && current().line > line && startsOnlyADeclaration(0))
+            return;
+    }
+}
+
+// Whether the token at `offset` can only start a declaration, never continue
+// the one before it: "namespace", "template", "typedef", a class key, a
+// storage word, a type word, an access word, "}", "[[".
+bool ParserCPP::startsOnlyADeclaration(int offset) {
+    const int32_t kind = kindAt(offset);
+    switch (kind) {
+    case K::Namespace:
+    case K::Template:
+    case K::Typedef:
+    case K::Using:
+    case K::Extern:
+    case K::Enum:
+    case K::Static:
+    case K::Inline:
+    case K::Virtual:
+    case K::Explicit:
+    case K::Friend:
+    case K::Public:
+    case K::Protected:
+    case K::Private:
+    case K::RightBrace:
+        return true;
+    case K::Auto:
+        return true;
+    case K::LeftBracket:
+        return kindAt(offset + 1) == K::LeftBracket;
+    case K::Identifier:
+        switch (tokenAt(offset).word) {
+        case ContextWordCPP::Constexpr:
+        case ContextWordCPP::Consteval:
+        case ContextWordCPP::Constinit:
+        case ContextWordCPP::StaticAssert:
+        case ContextWordCPP::ThreadLocal:
+        case ContextWordCPP::Alignas:
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return isClassKey(kind) || isTypeWord(kind);
+    }
+}
+
+// At an ALL-CAPS name followed by "(": what the invocation is to the
+// declaration it starts. "NCURSES_EXPORT(int) addch (chtype);" and "typedef
+// BOOST_ASIO_REBIND_ALLOC(A, T) allocator_type;" stand for the type (a name
+// follows, then what follows a declared name); "DECLSPEC(x) int f();" and
+// "DEPRECATED(msg) Foo bar;" decorate the declaration (a type follows).
+ParserCPP::InvocationRole ParserCPP::roleOfInvocation(int& end) {
+    constexpr int kMaxArgumentTokens = 1000;
+    int depth = 0;
+    end = 1;
+    do {
+        const int32_t kind = kindAt(end);
+        if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
+            kind == K::RightBrace || end > kMaxArgumentTokens)
+            return InvocationRole::None;
+        if (kind == K::LeftParen)
+            ++depth;
+        else if (kind == K::RightParen)
+            --depth;
+        ++end;
+    } while (depth > 0);
+    const int32_t after = kindAt(end);
+    if (after == K::Identifier && tokenAt(end).word != ContextWordCPP::None)
+        return InvocationRole::None; // "MD5 (const MemoryBlock&) noexcept;", a constructor
+    if (after == K::Identifier) {
+        const int32_t next = kindAt(end + 1);
+        const bool nameFollows = next == K::LeftParen || next == K::Semicolon || next == K::Comma ||
+                                 next == K::Assign || next == K::LeftBracket;
+        return nameFollows ? InvocationRole::Type : InvocationRole::Decoration;
+    }
+    if (isTypeWord(after) || after == K::Const || after == K::Volatile || isClassKey(after) ||
+        after == K::Enum || after == K::Typename || after == K::ColonColon || after == K::Static ||
+        after == K::Inline || after == K::Virtual || after == K::Extern)
+        return InvocationRole::Decoration;
+    if (after == K::Star || after == K::Amp)
+        return InvocationRole::Type;
+    return InvocationRole::None;
+}
+
+// A macro used as a statement of its own, without a ";": an identifier,
+// with a balanced argument list or not, that ends its line, followed on the
+// next line by a token that can only start a declaration
+// ("JUCE_END_IGNORE_WARNINGS_GCC_LIKE" before "namespace juce",
+// "BOOST_LOG_OPEN_NAMESPACE(v2)" before a class). Returns the number of
+// tokens it spans, 0 when the tokens at the current one are no such
+// statement. Reading it as the start of a declaration would swallow the
+// declaration after it.
+int ParserCPP::measureMacroStatement() {
+    return macroStatementEnd(0, 0);
+}
+
+// The offset after the macro statement that starts at `offset` (an
+// identifier), or 0. Of several ALL-CAPS macros on lines of their own, each
+// is a statement when the last one is ("JUCE_END_IGNORE_WARNINGS_MSVC" on the
+// line before "JUCE_END_IGNORE_WARNINGS_GCC_LIKE" before "}").
+int ParserCPP::macroStatementEnd(int offset, int chained) {
+    // Longer argument lists than this are taken for something else, and so
+    // are longer runs of macros.
+    constexpr int kMaxArgumentTokens = 1000;
+    constexpr int kMaxChain = 8;
+    int end = offset + 1;
+    if (kindAt(end) == K::LeftParen) {
+        int depth = 0;
+        do {
+            const int32_t kind = kindAt(end);
+            if (kind == K::EndOfFile || end > offset + kMaxArgumentTokens)
+                return 0;
+            if (kind == K::LeftParen)
+                ++depth;
+            else if (kind == K::RightParen)
+                --depth;
+            ++end;
+        } while (depth > 0);
+    }
+    if (tokenAt(end).line <= tokenAt(end - 1).line)
+        return 0;
+    if (startsOnlyADeclaration(end))
+        return end;
+    if (chained < kMaxChain && isAllCaps(tokenAt(offset).text.view()) &&
+        kindAt(end) == K::Identifier && isAllCaps(tokenAt(end).text.view()) &&
+        macroStatementEnd(end, chained + 1) != 0)
+        return end;
+    return 0;
 }
 
 bool ParserCPP::parseDeclSpecifiers(DeclarationCPP& decl) {
@@ -136,6 +292,27 @@ bool ParserCPP::parseDeclSpecifiers(DeclarationCPP& decl) {
             if (code >= 0) {
                 decl.specifiers.add(code);
                 next();
+                continue;
+            }
+        }
+        if (!seenType && kind == K::Identifier && isAllCaps(t.text.view()) &&
+            (peek(1).kind == K::Typename || startsOnlyADeclaration(1))) {
+            // A decorating macro before the words of the declaration,
+            // "BOOST_QVM_INLINE_TRIVIAL typename ...", "JUCE_API static".
+            next();
+            continue;
+        }
+        if (!seenType && kind == K::Identifier && peek(1).kind == K::LeftParen &&
+            isAllCaps(t.text.view())) {
+            int end = 0;
+            const InvocationRole role = roleOfInvocation(end);
+            if (role != InvocationRole::None) {
+                for (int i = 0; i < end; ++i) {
+                    if (role == InvocationRole::Type)
+                        appendWithBlank(decl.typeText, current());
+                    next();
+                }
+                seenType = role == InvocationRole::Type;
                 continue;
             }
         }
@@ -298,20 +475,16 @@ bool ParserCPP::parseTypeName(DeclarationCPP& decl) {
 // one-word name, the decorations that stand between it and the declarator
 // (calling-convention words such as "WINAPI" in "DWORD WINAPI Run(...)").
 ParserCPP::TypeNameShape ParserCPP::measureTypeName() {
-    int n = kindAt(0) == K::ColonColon ? 1 : 0;
-    while (kindAt(n) == K::Identifier) {
-        ++n;
-        if (kindAt(n) == K::Less && !measureTemplateArgumentsAhead(n))
-            break;
-        if (kindAt(n) != K::ColonColon)
-            break;
-        int j = n + 1;
-        if (kindAt(j) == K::Tilde || kindAt(j) == K::Not)
-            ++j;
-        if (kindAt(j) != K::Identifier)
-            break;
-        n = j;
+    // A macro-like word before a qualified or template type name decorates
+    // it when a declarator's name follows the type: "BOOST_UBLAS_INLINE
+    // matrix_indirect<M, A> project(...)", but not "HRESULT CShape::Draw(...)".
+    if (kindAt(0) == K::Identifier && isMacroLikeName(tokenAt(0).text.view()) &&
+        kindAt(1) == K::Identifier && (kindAt(2) == K::Less || kindAt(2) == K::ColonColon)) {
+        const int end = measureQualifiedTypeName(1);
+        if (kindAt(end) == K::Identifier || isPointerMark(kindAt(end)))
+            return {end, 1};
     }
+    const int n = measureQualifiedTypeName(0);
     if (n != 1)
         return {n, 0};
     auto wordAt = [&](int offset) {
@@ -327,6 +500,28 @@ ParserCPP::TypeNameShape ParserCPP::measureTypeName() {
             ++k;
     }
     return {k, k - 1};
+}
+
+// The offset after the qualified type name that starts at `from`:
+// [::] Identifier [<...>] (:: [template] [~|!] Identifier [<...>])*.
+int ParserCPP::measureQualifiedTypeName(int from) {
+    int n = from + (kindAt(from) == K::ColonColon ? 1 : 0);
+    while (kindAt(n) == K::Identifier) {
+        ++n;
+        if (kindAt(n) == K::Less && !measureTemplateArgumentsAhead(n))
+            break;
+        if (kindAt(n) != K::ColonColon)
+            break;
+        int j = n + 1;
+        if (kindAt(j) == K::Template) // "F::template apply<T>"
+            ++j;
+        if (kindAt(j) == K::Tilde || kindAt(j) == K::Not)
+            ++j;
+        if (kindAt(j) != K::Identifier)
+            break;
+        n = j;
+    }
+    return n;
 }
 
 // At offset n, a "<": moves n past the balanced template argument list

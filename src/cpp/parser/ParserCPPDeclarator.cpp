@@ -229,6 +229,13 @@ bool readDeclaredName(ParserCPP& parser, DeclarationCPP& decl, DeclaredNameCPP& 
         NameResult result = NameResult::Continue;
         switch (t.kind) {
         case K::Identifier: {
+            // A word before a pointer mark decorates it, the calling
+            // convention of "void (KHRONOS_APIENTRY* glHint)(GLenum)".
+            const int32_t next = parser.peek(1).kind;
+            if (next == K::Star || next == K::Amp || next == K::AndAnd || next == K::Caret) {
+                parser.next();
+                continue;
+            }
             // Of several words, the last is the name; the others decorate.
             for (int32_t after = parser.peek(1).kind;
                  after == K::Identifier || after == K::Operator || after == K::Not ||
@@ -253,6 +260,7 @@ bool readDeclaredName(ParserCPP& parser, DeclarationCPP& decl, DeclaredNameCPP& 
         case K::Amp:
         case K::Caret:
         case K::Percent:
+        case K::AndAnd:
             appendWithBlank(decl.typeText, t);
             parser.next();
             continue;

@@ -143,6 +143,22 @@ private:
     bool nested_;
 };
 
+// At "{" in a default value: the braces and what they hold, into the value.
+void appendBracedDefault(ParserCPP& parser, ParameterText& param) {
+    int depth = 0;
+    do {
+        const TokenCPP& t = parser.current();
+        if (t.kind == K::LeftBrace)
+            ++depth;
+        else if (t.kind == K::RightBrace)
+            --depth;
+        else if (t.kind == K::Semicolon)
+            return;
+        param.appendToken(t, true, false);
+        parser.next();
+    } while (depth > 0);
+}
+
 } // namespace
 
 void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested,
@@ -213,6 +229,12 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             state = ParameterState::NameSeen;
             break;
         case K::LeftBrace:
+            if (inDefault) {
+                // A braced default value, "String extraHeaders = {}".
+                appendBracedDefault(parser, param);
+                continue;
+            }
+            [[fallthrough]];
         case K::RightBrace:
         case K::Semicolon:
             param.finish(out);
@@ -368,6 +390,50 @@ void skipMemberInitializers(ParserCPP& parser) {
         parser.next();
 }
 
+// At a macro-like name after a function's parameters: an attribute macro,
+// "GCC_PRINTFLIKE(1,2)", "__THROW" or "__nonnull((1))", when what follows it (and its
+// arguments) can only continue the declaration. Consumes it and returns true,
+// else consumes nothing.
+bool skipAttributeMacro(ParserCPP& parser) {
+    int end = 1;
+    if (parser.kindAt(1) == K::LeftParen) {
+        constexpr int kMaxArgumentTokens = 1000;
+        int depth = 0;
+        do {
+            const int32_t kind = parser.kindAt(end);
+            if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
+                kind == K::RightBrace || end > kMaxArgumentTokens)
+                return false;
+            if (kind == K::LeftParen)
+                ++depth;
+            else if (kind == K::RightParen)
+                --depth;
+            ++end;
+        } while (depth > 0);
+    }
+    const TokenCPP& after = parser.tokenAt(end);
+    switch (after.kind) {
+    case K::Semicolon:
+    case K::LeftBrace:
+    case K::Assign:
+    case K::Comma:
+    case K::Colon:
+    case K::Const:
+    case K::Volatile:
+    case K::Arrow:
+        break;
+    case K::Identifier:
+        if (after.word == ContextWordCPP::None && !isMacroLikeName(after.text.view()))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    for (int i = 0; i < end; ++i)
+        parser.next();
+    return true;
+}
+
 } // namespace
 
 bool ParserCPPDeclaratorFunction::parseTrailer() {
@@ -386,6 +452,8 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             parser.skipAttributeBlocks();
             continue;
         }
+        if (kind == K::Identifier && isMacroLikeName(t.text.view()) && skipAttributeMacro(parser))
+            continue;
         if (endsTrailer(kind))
             return true;
         switch (kind) {

@@ -1,6 +1,7 @@
 // Directive tokens: includes, #using and macro definitions.
 #include "cpp/parser/ParserCPP.h"
 
+#include "cpp/MacroExpansion.h"
 #include "cpp/parser/ParserCPPInternal.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
@@ -78,6 +79,13 @@ public:
                 ++pos_;
             token = text_.substr(start, pos_ - start);
             kind = Identifier;
+        } else if (c >= '0' && c <= '9') {
+            // A number is one token, "10" or "0x1F" as written, as the lexer
+            // reads it.
+            while (pos_ < text_.size() && (isIdentifierChar(text_[pos_]) || text_[pos_] == '.'))
+                ++pos_;
+            token = text_.substr(start, pos_ - start);
+            kind = Other;
         } else {
             ++pos_;
             token = text_.substr(start, 1);
@@ -111,20 +119,11 @@ private:
 };
 
 void appendLiteral(LocalSymbol_Macro& macro, std::string_view text, bool blankBefore) {
-    if (blankBefore && !macro.body.empty())
-        macro.body += ' ';
-    for (char c : text) {
-        macro.body += c;
-        if (c == '%')
-            macro.body += '%';
-    }
+    appendMacroLiteral(macro.body, text, blankBefore);
 }
 
 void appendParameter(LocalSymbol_Macro& macro, int index, bool blankBefore) {
-    if (blankBefore && !macro.body.empty())
-        macro.body += ' ';
-    macro.body += '%';
-    macro.body += static_cast<char>(index < 10 ? '0' + index : 'A' + index - 10);
+    appendMacroParameter(macro.body, index, blankBefore);
 }
 
 int parameterIndex(const LocalSymbol_Macro& macro, std::string_view name) {
@@ -149,10 +148,9 @@ bool isDirective(std::string_view text, std::string_view word) {
 void ParserCPP::takeDirective(const TokenCPP& token) {
     const std::string_view text = token.text.view();
     const int32_t line = token.line;
-    // Counted as the lines of the tokens the parser reads are.
-    if (line != lastLine)
-        ++codeLineCount;
-    lastLine = line;
+    // Counted as the lines of the tokens the parser reads are, when the
+    // parser reaches them.
+    pendingLines.push_back(line);
     if (isDirective(text, "#define")) {
         recordMacroDefinition(text, line);
     } else if (isDirective(text, "#include")) {
@@ -223,6 +221,9 @@ void ParserCPP::recordMacroDefinition(std::string_view text, int32_t line) {
                 appendLiteral(*macro, "\"", false);
             } else if (k >= 0) {
                 appendParameter(*macro, k, false);
+            } else if (!stringize) {
+                // Pasting: the operand joins what stands before it.
+                appendLiteral(*macro, nextToken, false);
             } else {
                 appendLiteral(*macro, op, false);
                 appendLiteral(*macro, nextToken, false);

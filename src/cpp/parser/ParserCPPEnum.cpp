@@ -61,14 +61,24 @@ void ParserCPP::parseEnum(DeclarationCPP& decl) {
 
 // At "{": the enumerators, recorded as children of `symbol` (none: read
 // without recording). A value runs to a "," outside parentheses, or to "}",
-// "{" or ";".
+// "{" or ";". A name followed by a bracket is a macro that lists enumerators
+// ("JMESSAGE(JERR_BAD_ALIGN_TYPE, "...")"): it is stepped over, and the
+// enumerators after it are read.
 void ParserCPP::readEnumBody(const StringX& scope, LocalSymbol* symbol) {
     next();
     while (current().kind == K::Identifier) {
         const StringX name = current().text.view();
         const int32_t line = current().line;
         next();
+        if (current().kind == K::LeftBracket && peek(1).kind == K::LeftBracket)
+            skipAttributeBlocks(); // "A [[deprecated]] = 1"
         const int32_t after = current().kind;
+        if (after == K::LeftParen) {
+            skipParenGroup();
+            if (current().kind == K::Comma)
+                next();
+            continue;
+        }
         bool goOn = false;
         if (after == K::RightBrace) {
             // consumed after the loop

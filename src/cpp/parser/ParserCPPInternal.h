@@ -70,6 +70,12 @@ inline bool isTypeWord(int32_t kind) {
     }
 }
 
+// "*", "&", "&&" (an rvalue reference) and the managed handles "^" and "%".
+inline bool isPointerMark(int32_t kind) {
+    return kind == K::Star || kind == K::Amp || kind == K::AndAnd || kind == K::Caret ||
+           kind == K::Percent;
+}
+
 inline bool isIdentifier(const TokenCPP& t) {
     return t.kind == K::Identifier;
 }
@@ -131,6 +137,26 @@ inline StringX displayedType(std::string_view encoded) {
     }
     out.append(encoded.substr(run));
     return out;
+}
+
+// A macro's name by convention: upper-case letters, digits and "_", with at
+// least two letters ("JUCE_API", "GCC_PRINTFLIKE"; not "T" or "N_").
+inline bool isAllCaps(std::string_view name) {
+    int letters = 0;
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z')
+            ++letters;
+        else if (!(c >= '0' && c <= '9') && c != '_')
+            return false;
+    }
+    return letters >= 2 && !(name[0] >= '0' && name[0] <= '9');
+}
+
+// A name that is a decorating macro when it stands where a declaration could
+// not use a name: ALL-CAPS, or reserved to the implementation ("__wur",
+// "__nonnull").
+inline bool isMacroLikeName(std::string_view name) {
+    return isAllCaps(name) || (name.size() > 2 && name[0] == '_' && name[1] == '_');
 }
 
 inline bool startsWith(std::string_view text, std::string_view prefix) {

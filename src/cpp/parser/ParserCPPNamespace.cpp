@@ -50,8 +50,10 @@ void ParserCPP::parseNamespace() {
 
 void ParserCPP::parseUsing() {
     next();
-    if (current().kind == K::Identifier && peek(1).kind == K::Assign) {
-        parseAliasDeclaration();
+    if (current().kind == K::Identifier &&
+        (peek(1).kind == K::Assign ||
+         (peek(1).kind == K::LeftBracket && peek(2).kind == K::LeftBracket))) {
+        parseAliasDeclaration(); // "using A = B;", "using A [[deprecated]] = B;"
         return;
     }
     if (current().kind != K::Namespace)
@@ -91,12 +93,18 @@ int ParserCPP::readQualifiedName(StringX& scope, StringX& name, int32_t* firstLi
     name = current().text.view();
     next();
     ++count;
-    while (current().kind == K::ColonColon && peek(1).kind == K::Identifier) {
+    for (;;) {
+        // "::template" before a member template: "F::template apply".
+        const int skip = peek(1).kind == K::Template ? 1 : 0;
+        if (current().kind != K::ColonColon || peek(1 + skip).kind != K::Identifier)
+            break;
         appendScopePart(scope, name.view());
         next();
+        if (skip)
+            next();
         name = current().text.view();
         next();
-        count += 2;
+        count += 2 + skip;
     }
     return count;
 }
@@ -108,6 +116,9 @@ void ParserCPP::parseAliasDeclaration() {
     const StringX name = current().text.view();
     const int32_t line = current().line;
     next();
+    skipAttributeBlocks();
+    if (current().kind != K::Assign)
+        return;
     next();
     StringX type;
     readTypeText(type, TypeTextEnd::Alias);

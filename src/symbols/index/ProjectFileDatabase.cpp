@@ -177,6 +177,39 @@ ProjectFile* ProjectFileDatabase::findFileByPath(std::string_view fullPath) cons
     return byPath_.find(fullPath);
 }
 
+void ProjectFileDatabase::renameFile(ProjectFile* file, std::string_view newPath) {
+    std::vector<ProjectFolder*> holders;
+    for (ProjectView* view : {static_cast<ProjectView*>(&workspaceView_), &libraryView_}) {
+        std::vector<ProjectFolder*> folders{&view->root()};
+        view->root().collectFolders(folders, false);
+        for (ProjectFolder* folder : folders)
+            if (folder->containsFile(file))
+                holders.push_back(folder);
+    }
+    auto holds = [file](const std::vector<ProjectFile*>& list) {
+        return std::find(list.begin(), list.end(), file) != list.end();
+    };
+    const bool listed = std::erase(projectFiles_, file) != 0;
+    const bool inWorkspace = holds(workspaceView_.files());
+    const bool inLibrary = holds(libraryView_.files());
+    workspaceView_.removeFile(file);
+    libraryView_.removeFile(file);
+    for (ProjectFolder* folder : holders)
+        folder->removeFile(file); // added again below: the references balance
+    byPath_.remove(file);
+    file->setPath(newPath);
+    byPath_.add(file, listed ? FilePathIndex::First : FilePathIndex::Last);
+    if (listed)
+        insertBeforeEqual(projectFiles_, file);
+    if (inWorkspace)
+        workspaceView_.addFile(file);
+    if (inLibrary)
+        libraryView_.addFile(file);
+    for (ProjectFolder* folder : holders)
+        folder->addFile(file);
+    invalidateAllAssociated();
+}
+
 void ProjectFileDatabase::setTextSource(const ProjectFileTextSource* source) {
     textSource_ = source;
     for (auto& f : byId_)

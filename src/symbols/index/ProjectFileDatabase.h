@@ -101,6 +101,9 @@ public:
     void addFolder(ProjectFolder* folder, ProjectFolder* parent, ProjectView& view);
 
     ProjectFile* findFileByPath(std::string_view fullPath) const;
+    // Gives the file a new full path (renamed or moved in the IDE); the lists
+    // sorted by name that hold it take it at its new place.
+    void renameFile(ProjectFile* file, std::string_view newPath);
     ProjectFile* fileById(int32_t id) const;
 
     // Parses the file and replaces its index entries; the parse result.

@@ -95,8 +95,6 @@ void LocalSymbol::setScope(std::string_view scope) {
 void LocalSymbol::registerWithParent() {
     if (!parent)
         return;
-    if (parent->children.size() == parent->children.capacity())
-        parent->children.reserve(parent->children.size() + 10);
     parent->children.push_back({this, -1});
 }
 

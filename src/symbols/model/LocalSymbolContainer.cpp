@@ -29,11 +29,20 @@ LocalSymbol* LocalSymbolContainer::add(std::unique_ptr<LocalSymbol> symbol) {
     return raw;
 }
 
-LocalSymbol* LocalSymbolContainer::insertAt(size_t index, std::unique_ptr<LocalSymbol> symbol) {
-    assert(index <= symbols_.size());
-    LocalSymbol* raw = symbol.get();
-    symbols_.insert(symbols_.begin() + static_cast<std::ptrdiff_t>(index), std::move(symbol));
-    return raw;
+void LocalSymbolContainer::insertAll(std::vector<Insertion> insertions) {
+    if (insertions.empty())
+        return;
+    std::vector<std::unique_ptr<LocalSymbol>> merged;
+    merged.reserve(symbols_.size() + insertions.size());
+    auto next = insertions.begin();
+    for (size_t i = 0; i <= symbols_.size(); ++i) {
+        for (; next != insertions.end() && next->index == i; ++next)
+            merged.push_back(std::move(next->symbol));
+        if (i < symbols_.size())
+            merged.push_back(std::move(symbols_[i]));
+    }
+    assert(next == insertions.end()); // ascending, and none past the end
+    symbols_ = std::move(merged);
 }
 
 bool LocalSymbolContainer::containsName(std::string_view name) const {

@@ -33,9 +33,16 @@ public:
     // Takes ownership; returns the symbol, which stays where it is (its
     // address) for as long as the container holds it.
     LocalSymbol* add(std::unique_ptr<LocalSymbol> symbol);
-    // Inserts at `index` (<= size()) regardless of the sorted rule: the
-    // parsers place derived symbols right after their source.
-    LocalSymbol* insertAt(size_t index, std::unique_ptr<LocalSymbol> symbol);
+    // A symbol to insert in front of the one now at `index` (size() for the end).
+    struct Insertion {
+        size_t index;
+        std::unique_ptr<LocalSymbol> symbol;
+    };
+    // Inserts every symbol of `insertions` (ascending by index; equal indices
+    // keep their order) in one pass, regardless of the sorted rule: the parsers
+    // place derived symbols right after their source. Linear in size() plus
+    // the insertions.
+    void insertAll(std::vector<Insertion> insertions);
 
     // True when some symbol is named `name` (a linear search).
     bool containsName(std::string_view name) const;
