@@ -47,8 +47,10 @@ function(qor_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # QOR_EDITOR=true: a test that sends the standalone adapter to a file
+  # starts /bin/true instead of the user's editor.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data"
+    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data;QOR_EDITOR=true"
                ENVIRONMENT_MODIFICATION "QOR_CORPUS=set:${PROJECT_SOURCE_DIR}/../shared/corpus")
 endfunction()
 

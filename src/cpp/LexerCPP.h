@@ -153,7 +153,6 @@ private:
         token->line = line;
         token->column = column;
         token->kind = kind;
-        token->word = ContextWordCPP::None;
         token->text.clear();
         return token;
     }
@@ -179,6 +178,8 @@ private:
     // LexerCPPDirectives.cpp
     TokenCPP* lexDirective(int32_t line, int32_t column);
     LineEnd readDirectiveText(TokenTextCPP& text);
+    void skipBlanksOnLine();
+    size_t plainDirectiveRun(bool lineComment) const;
     void appendBlockCommentRest(TokenTextCPP& text);
     void appendQuotedRest(TokenTextCPP& text, int quote);
     void skipToMatchingEndif(LineEnd directiveEnd);

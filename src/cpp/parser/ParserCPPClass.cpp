@@ -69,7 +69,7 @@ bool ParserCPP::readClassHead(DeclarationCPP& decl, ClassHeadCPP& head) {
         // the name of a forward declaration ("class JUCE_API Foo;"), unless
         // the declaration is a typedef ("typedef struct _IO_FILE FILE;").
         if ((at == K::Identifier || at == K::ColonColon) &&
-            (isClassHeadAhead() || (!decl.isTypedef && isMacroLikeName(head.name.view()))))
+            (isClassHeadAhead() || (!decl.isTypedef && isAllCaps(head.name.view()))))
             continue;
         return at == K::LeftBrace || at == K::Colon;
     }

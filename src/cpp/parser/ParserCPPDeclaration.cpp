@@ -30,7 +30,6 @@ bool isStorageWord(int32_t kind) {
     }
 }
 
-
 } // namespace
 
 void ParserCPP::parseDeclarationStatement(const StringX* templateText,
@@ -138,6 +137,7 @@ bool ParserCPP::startsOnlyADeclaration(int offset) {
     case K::Protected:
     case K::Private:
     case K::RightBrace:
+    case K::Tilde:
         return true;
     case K::Auto:
         return true;
@@ -183,6 +183,9 @@ ParserCPP::InvocationRole ParserCPP::roleOfInvocation(int& end) {
     const int32_t after = kindAt(end);
     if (after == K::Identifier && tokenAt(end).word != ContextWordCPP::None)
         return InvocationRole::None; // "MD5 (const MemoryBlock&) noexcept;", a constructor
+    if (after == K::Identifier && tokenAt(end).line > tokenAt(end - 1).line &&
+        isAllCaps(tokenAt(end).text.view()))
+        return InvocationRole::None; // another macro on the next line
     if (after == K::Identifier) {
         const int32_t next = kindAt(end + 1);
         const bool nameFollows = next == K::LeftParen || next == K::Semicolon || next == K::Comma ||
@@ -218,7 +221,7 @@ int ParserCPP::macroStatementEnd(int offset, int chained) {
     // Longer argument lists than this are taken for something else, and so
     // are longer runs of macros.
     constexpr int kMaxArgumentTokens = 1000;
-    constexpr int kMaxChain = 8;
+    constexpr int kMaxChain = 64;
     int end = offset + 1;
     if (kindAt(end) == K::LeftParen) {
         int depth = 0;
@@ -316,8 +319,16 @@ bool ParserCPP::parseDeclSpecifiers(DeclarationCPP& decl) {
                 continue;
             }
         }
-        if (!seenType)
-            return parseTypeName(decl);
+        if (!seenType) {
+            // Specifiers may follow the type: "std::codecvt_base::result
+            // virtual do_in(...)", "T const& r".
+            if (!parseTypeName(decl))
+                return false;
+            if (decl.bodyLeftOpen)
+                return true;
+            seenType = true;
+            continue;
+        }
         if (kind == K::Identifier) {
             // Decorations between the type and the name (calling conventions).
             while (peek(1).kind == K::Identifier) {
@@ -555,10 +566,11 @@ ParserCPP::AfterTypeName ParserCPP::whatFollowsTypeName(int offset) {
         // reads; inside a block, a call.
         return blockDepth > 0 ? AfterTypeName::Expression : AfterTypeName::NameOnly;
     }
-    // "const" after a type name ("T const&") and the managed default indexed
-    // property ("property T default[int]") declare too.
+    // "const" or a storage word after a type name ("T const&", "R virtual
+    // f()") and the managed default indexed property ("property T
+    // default[int]") declare too.
     if (kind == K::Identifier || kind == K::Operator || isPointerMark(kind) || kind == K::Const ||
-        kind == K::Volatile || (managed && kind == K::Default))
+        kind == K::Volatile || isStorageWord(kind) || (managed && kind == K::Default))
         return AfterTypeName::Declarator;
     return kind == K::ColonColon ? AfterTypeName::NameOnly : AfterTypeName::Expression;
 }
