@@ -1,5 +1,7 @@
 #include "core/AtomicFile.h"
 
+#include "core/FileError.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -15,10 +17,6 @@
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".qortmp-";
-
-std::string systemReason(int error) {
-    return std::strerror(error);
-}
 
 // The folder part of `path` ("." when it has none) and the name after it.
 std::string folderOf(std::string_view path) {
@@ -131,14 +129,14 @@ void AtomicFileWriter::discard() {
 std::string AtomicFileWriter::checkTarget(const StringX& path, const AtomicWriteOptions& options) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
-        return errno == ENOENT ? std::string() : systemReason(errno);
+        return errno == ENOENT ? std::string() : fileErrorText(errno);
     if (!S_ISREG(info.st_mode))
-        return "not a regular file";
+        return fileErrorText(kNotRegularFile);
     if (info.st_size == 0 || !options.isKind)
         return {};
     std::string head;
     if (!readHead(path.str(), kHeadSize, head))
-        return systemReason(errno);
+        return fileErrorText(errno);
     if (options.isKind(head))
         return {};
     return "a file that is not a " +
@@ -156,7 +154,7 @@ bool AtomicFileWriter::open() {
     if (::lstat(target_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
         char resolved[PATH_MAX];
         if (!::realpath(target_.c_str(), resolved))
-            return fail(systemReason(errno));
+            return fail(fileErrorText(errno));
         target_ = StringX(resolved);
     }
     if (std::string refused = checkTarget(target_, options_); !refused.empty())
@@ -180,35 +178,35 @@ bool AtomicFileWriter::open() {
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ < 0 && errno != EEXIST) {
             temporary_.clear(); // nothing was created
-            return fail(systemReason(errno));
+            return fail(fileErrorText(errno));
         }
     }
     if (fd_ < 0) {
         temporary_.clear();
-        return fail(systemReason(EEXIST));
+        return fail(fileErrorText(EEXIST));
     }
     if (exactMode && ::fchmod(fd_, mode) != 0)
-        return fail(systemReason(errno));
+        return fail(fileErrorText(errno));
     return true;
 }
 
 bool AtomicFileWriter::write(std::string_view bytes) {
     if (fd_ < 0)
         return fail("not open");
-    return writeAll(fd_, bytes) || fail(systemReason(errno));
+    return writeAll(fd_, bytes) || fail(fileErrorText(errno));
 }
 
 bool AtomicFileWriter::commit() {
     if (fd_ < 0)
         return fail("not open");
     if (::fsync(fd_) != 0)
-        return fail(systemReason(errno));
+        return fail(fileErrorText(errno));
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        return fail(systemReason(errno));
+        return fail(fileErrorText(errno));
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
-        return fail(systemReason(errno));
+        return fail(fileErrorText(errno));
     temporary_.clear();
     // The rename itself must reach the disk too, or a crash could bring back
     // the old file after the caller was told the new one is there.

@@ -21,8 +21,22 @@
 
 class ProjectFile;
 
+// What a file is, judged by its header.
+enum class CacheFileKind {
+    Cache,        // a symbol cache file of the version this program reads
+    OtherVersion, // a symbol cache file of another version
+    NotACache,    // anything else: another format, a file shorter than the
+                  // header, a device or a FIFO
+    Unreadable,   // the file cannot be opened or read (see `error`)
+};
+
 class ProjectFileDatabaseArchiver {
 public:
+    // Reads the header of the file at `path` (never blocking on a FIFO). For
+    // Unreadable, `*error` (when given) gets the system's error number: ENOENT,
+    // EACCES, EISDIR, EIO, ...
+    static CacheFileKind identify(const StringX& path, int* error = nullptr);
+
     // Writes the files whose needsSave is set, in list order, atomically
     // (core/AtomicFile.h): a failed save leaves any earlier cache file as it
     // was. A save never replaces anything but a regular file that is empty

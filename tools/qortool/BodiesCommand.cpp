@@ -83,13 +83,8 @@ int runBodies(std::span<char*> args) {
 
     GlobalOptions options;
     options.SetDefaults();
-    if (optionsPath && !options.Load(commandLinePath(optionsPath))) {
-        std::fprintf(stderr,
-                     "qortool: '%s' is not a usable global options file (missing, malformed, "
-                     "of an unknown version or incomplete)\n",
-                     optionsPath);
+    if (optionsPath && !loadGlobalOptions(commandLinePath(optionsPath).c_str(), options))
         return 1;
-    }
     if (!session.load(false))
         return 1;
     ProjectFileDatabase& db = session.db();

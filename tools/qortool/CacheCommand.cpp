@@ -8,7 +8,8 @@
 //
 // followed by the entry's symbols in the listing of SymbolListing.h. A cache
 // that cannot be read ends with a message on stderr and exit status 1, after
-// the entries read before the fault.
+// the entries read before the fault; a file that is not a cache file of this
+// version is refused with exit status 1.
 #include "Command.h"
 #include "MacroOption.h"
 #include "core/FieldEscape.h"
@@ -25,17 +26,11 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-
-bool isReadableFile(const char* path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
 
 int runWrite(std::span<char*> args) {
     const char* macroPath = nullptr;
@@ -66,10 +61,9 @@ int runWrite(std::span<char*> args) {
         int type = path.ends_with(".cs") ? ProjectFileType::CSharp : ProjectFileType::Cpp;
         auto file = std::make_unique<ProjectFile>(path, type);
         LocalSymbolContainer symbols(false);
-        if (!isReadableFile(paths[i].c_str()) ||
-            !file->parse(symbols, standardFrontEnds(), &macros)) {
-            std::fprintf(stderr, "qortool: cannot read %s\n", paths[i].c_str());
-            status = 1;
+        FileCharInputStream text{paths[i]};
+        if (!text.isOpen() || !file->parse(symbols, standardFrontEnds(), &macros)) {
+            status = cannotRead(paths[i].view(), text.error());
             continue;
         }
         files.push_back(std::move(file));
@@ -119,6 +113,20 @@ int runDump(std::span<char*> args) {
     if (args.size() != 1)
         return usageError("cache", "dump needs exactly one CACHE");
     const StringX cache = commandLinePath(args[0]);
+    int error = 0;
+    switch (ProjectFileDatabaseArchiver::identify(cache, &error)) {
+    case CacheFileKind::Cache:
+        break;
+    case CacheFileKind::OtherVersion:
+        std::fprintf(stderr, "qortool: %s is a symbol cache file of another version\n",
+                     cache.c_str());
+        return 1;
+    case CacheFileKind::NotACache:
+        std::fprintf(stderr, "qortool: %s is not a symbol cache file\n", cache.c_str());
+        return 1;
+    case CacheFileKind::Unreadable:
+        return cannotRead(cache.view(), error);
+    }
     std::vector<std::unique_ptr<ProjectFile>> files;
     bool ok = ProjectFileDatabaseArchiver().load(cache, {}, files);
     std::string out;

@@ -10,15 +10,9 @@
 #include "csharp/CsParser.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
 
 namespace {
-
-bool isDirectory(const char* path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
 
 int runCsErrors(std::span<char*> args) {
     bool named = false;
@@ -37,10 +31,8 @@ int runCsErrors(std::span<char*> args) {
     if (path.empty())
         return usageError("cs-errors", "no input file");
     auto stream = std::make_unique<FileCharInputStream>(path);
-    if (isDirectory(path.c_str()) || !stream->isOpen()) {
-        std::fprintf(stderr, "qortool: cannot read '%s'\n", path.c_str());
-        return 1;
-    }
+    if (!stream->isOpen())
+        return cannotRead(path.view(), stream->error());
     CsCompilationUnit unit;
     CsParser parser(std::move(stream), unit, named ? CsReporting::Named : CsReporting::Numbered);
     try {

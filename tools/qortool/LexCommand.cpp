@@ -46,16 +46,9 @@ int runLex(std::span<char*> args) {
     if (path.empty())
         return usageError("lex", "FILE missing");
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(path.c_str(), ec)) {
-        std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path.c_str());
-        return 1;
-    }
     auto input = std::make_unique<FileCharInputStream>(path);
-    if (!input->isOpen()) {
-        std::fprintf(stderr, "qortool: cannot read %s\n", path.c_str());
-        return 1;
-    }
+    if (!input->isOpen())
+        return cannotRead(path.view(), input->error());
     MacroDatabase macros;
     if (!loadMacroOption(macroPath, macros))
         return 1;

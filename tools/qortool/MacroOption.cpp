@@ -1,18 +1,18 @@
 #include "MacroOption.h"
+#include "Command.h"
 
 #include "core/CommandLinePath.h"
 #include "cpp/parser/MacroFileLoader.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <string>
 
 bool loadMacroOption(const char* typed, MacroDatabase& macros) {
     if (!typed)
         return true;
     const StringX path = commandLinePath(typed);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path.c_str(), ec) || !loadMacroFile(path, macros)) {
-        std::fprintf(stderr, "qortool: cannot read macro file %s\n", path.c_str());
+    int error = 0;
+    if (!loadMacroFile(path, macros, &error)) {
+        cannotRead("macro file " + path.str(), error);
         return false;
     }
     macros.sort();

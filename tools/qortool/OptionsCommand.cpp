@@ -82,13 +82,8 @@ int runOptions(std::span<char*> args) {
     const StringX inputPath = commandLinePath(input);
     const StringX outputPath = output ? commandLinePath(output) : StringX();
     GlobalOptions options;
-    if (!options.Load(inputPath)) {
-        std::fprintf(stderr,
-                     "qortool: '%s' is not a usable global options file (missing, malformed, "
-                     "of an unknown version or incomplete)\n",
-                     inputPath.c_str());
+    if (!loadGlobalOptions(inputPath.c_str(), options))
         return 1;
-    }
     std::string text = describe(options);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::string error;
@@ -103,3 +98,12 @@ const CommandRegistration optionsCommand{"options", "FILE [--save OUT]",
                                          "print (and re-save) a global options file", runOptions};
 
 } // namespace
+
+bool loadGlobalOptions(const char* path, GlobalOptions& options) {
+    std::string why;
+    if (options.Load(StringX(path), &why))
+        return true;
+    std::fprintf(stderr, "qortool: '%s' is not a usable global options file: %s\n", path,
+                 why.c_str());
+    return false;
+}
