@@ -5,7 +5,7 @@
 # usage: qortool_file_errors.sh QORTOOL
 set -euo pipefail
 qortool=$(realpath "$1")
-dir=$(mktemp -d)
+dir=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -29,28 +29,28 @@ printf 'class A { };\n' > a.h
 # another version.
 cp "$qortool" program
 : > empty.qordb
-expect 1 "qortool: program is not a symbol cache file" cache dump program
-expect 1 "qortool: empty.qordb is not a symbol cache file" cache dump empty.qordb
+expect 1 "qortool: $dir/program is not a symbol cache file" cache dump program
+expect 1 "qortool: $dir/empty.qordb is not a symbol cache file" cache dump empty.qordb
 expect 1 "qortool: /dev/null is not a symbol cache file" cache dump /dev/null
-expect 1 "qortool: fifo.h is not a symbol cache file" cache dump fifo.h
+expect 1 "qortool: $dir/fifo.h is not a symbol cache file" cache dump fifo.h
 { head -c 14 good.qordb; printf '\004'; tail -c +16 good.qordb; } > old.qordb
-expect 1 "qortool: old.qordb is a symbol cache file of another version" cache dump old.qordb
+expect 1 "qortool: $dir/old.qordb is a symbol cache file of another version" cache dump old.qordb
 expect 0 "" cache dump good.qordb
 grep -q "	A	" out || fail "cache dump of a good cache lists no A"
 
 # The system's reason.
-expect 1 "qortool: cannot read missing.qordb: No such file or directory" cache dump missing.qordb
-expect 1 "qortool: cannot read folder: Is a directory" cache dump folder
-expect 1 "qortool: cannot read missing.h: No such file or directory" symbols missing.h
-expect 1 "qortool: cannot read folder: Is a directory" lex folder
-expect 1 "qortool: cannot read missing.cs: No such file or directory" cs-errors missing.cs
-expect 1 "qortool: cannot read fifo.h: not a regular file" symbols fifo.h
+expect 1 "qortool: cannot read $dir/missing.qordb: No such file or directory" cache dump missing.qordb
+expect 1 "qortool: cannot read $dir/folder: Is a directory" cache dump folder
+expect 1 "qortool: cannot read $dir/missing.h: No such file or directory" symbols missing.h
+expect 1 "qortool: cannot read $dir/folder: Is a directory" lex folder
+expect 1 "qortool: cannot read $dir/missing.cs: No such file or directory" cs-errors missing.cs
+expect 1 "qortool: cannot read $dir/fifo.h: not a regular file" symbols fifo.h
 expect 1 "qortool: cannot read /dev/zero: not a regular file" symbols /dev/zero
-expect 1 "qortool: cannot read macro file missing.h: No such file or directory" \
+expect 1 "qortool: cannot read macro file $dir/missing.h: No such file or directory" \
   symbols --macros missing.h a.h
-expect 1 "qortool: cannot read missing: No such file or directory" index missing
-expect 1 "qortool: cannot read fifo.h: not a regular file" cache write out.qordb a.h fifo.h
-expect 1 "qortool: cannot read missing.xml: No such file or directory" xml missing.xml
+expect 1 "qortool: cannot read $dir/missing: No such file or directory" index missing
+expect 1 "qortool: cannot read $dir/fifo.h: not a regular file" cache write out.qordb a.h fifo.h
+expect 1 "qortool: cannot read $dir/missing.xml: No such file or directory" xml missing.xml
 
 # A reason that depends on permissions: as root, run as nobody.
 printf 'class B { };\n' > locked.h
@@ -63,15 +63,15 @@ fi
 status=0
 "${as_user[@]}" "$qortool" symbols locked.h a.h > out 2> err || status=$?
 [ "$status" = 1 ] || fail "symbols of an unreadable file: exit $status"
-[ "$(cat err)" = "qortool: cannot read locked.h: Permission denied" ] ||
+[ "$(cat err)" = "qortool: cannot read $dir/locked.h: Permission denied" ] ||
   fail "symbols of an unreadable file said: $(cat err)"
 grep -q "	A	" out || fail "the readable file after the unreadable one is not listed"
 
 # XML errors name the line and column.
 printf '<Root>\n  <Browser memberSortMode="Alpha">\n</Root>\n' > broken.xml
-expect 1 "qortool: broken.xml: line 3, column 3: </Browser> expected" xml broken.xml
-expect 1 "qortool: 'broken.xml' is not a usable global options file: line 3, column 3: </Browser> expected" \
+expect 1 "qortool: $dir/broken.xml: line 3, column 3: </Browser> expected" xml broken.xml
+expect 1 "qortool: '$dir/broken.xml' is not a usable global options file: line 3, column 3: </Browser> expected" \
   options broken.xml
-expect 1 "qortool: 'missing.xml' is not a usable global options file: cannot read it: No such file or directory" \
+expect 1 "qortool: '$dir/missing.xml' is not a usable global options file: cannot read it: No such file or directory" \
   options missing.xml
 echo ok
