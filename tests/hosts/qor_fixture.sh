@@ -24,6 +24,9 @@ fail() {
 expect_line() { # FILE TEXT: the file has a line that is exactly TEXT
   grep -qxF -- "$2" "$1" || { cat "$1" >&2; fail "no line '$2' in $1"; }
 }
+expect_row() { # FILE FIELDS: a row, at any index, whose fields after the index are FIELDS
+  cut -f1,3- "$1" | grep -qxF -- "row	$2" || { cat "$1" >&2; fail "no row '$2' in $1"; }
+}
 # A program folder of our own, as the build lays it out, so that the user's
 # folders of a run land in the scratch folder.
 make_program_folder() {

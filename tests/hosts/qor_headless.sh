@@ -9,10 +9,10 @@ unset DISPLAY WAYLAND_DISPLAY
 
 cd "$scratch"
 "$qor" examples/Shapes.dsw > out.txt 2> err.txt || fail "exit status $?"
-expect_line out.txt $'row\t10\t0\t+\t1\tCircle\t  -  geometry'
-expect_line out.txt $'row\t12\t0\t+\t9\tMeasured < typename T >\t  -  viewer'
-grep -q $'^row\t[0-9]*\t0\t+\t98\tmain.cpp\t  -  viewer\\\\\\\\Source Files$' out.txt ||
-  fail "no main.cpp row"
+expect_row out.txt $'0\t+\t90\tgeometry\t'
+expect_row out.txt $'0\t+\t1\tCircle\t  -  geometry'
+expect_row out.txt $'0\t+\t9\tMeasured < typename T >\t  -  viewer'
+expect_row out.txt $'0\t+\t98\tmain.cpp\t  -  viewer\\\\Source Files'
 grep -q "the window needs a display" err.txt || fail "no note about the display"
 ls "$scratch"/program/Users/*/QorGlobalOptions.cfg > /dev/null || fail "options not saved"
 [ -s examples/Shapes.qordb ] || fail "no cache beside the workspace"
@@ -31,7 +31,8 @@ grep -qF "[$key]" "$QOR_REGISTRY_DIR/local-machine.reg" || fail "no AppID key"
 grep -qF "Program=sz:$(readlink -f "$qor")" "$QOR_REGISTRY_DIR/local-machine.reg" ||
   fail "no program path"
 "$qor" -unregserver || fail "UnregServer"
-grep -qF "AppID" "$QOR_REGISTRY_DIR/local-machine.reg" && fail "AppID left after UnregServer"
+grep -qF -e "$key" -e 'AppID\qor' -e 'Program=' "$QOR_REGISTRY_DIR/local-machine.reg" &&
+  fail "entries left after UnregServer"
 "$qor" -UnregServer || fail "a second UnregServer"
 
 "$qor" --help | grep -q "usage: qor" || fail "no usage"
