@@ -68,3 +68,15 @@ function(qor_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# qor_embed_file(TARGET SYMBOL FILE)
+#   Compiles FILE (data kept in an editable form under data/) into TARGET as
+#   extern const unsigned char SYMBOL[]; extern const size_t SYMBOLSize;
+function(qor_embed_file target symbol file)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${output} -DSYMBOL=${symbol}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -181,7 +181,25 @@ private:
     void skipBlanksOnLine();
     size_t plainDirectiveRun(bool lineComment) const;
     void appendBlockCommentRest(TokenTextCPP& text);
-    void appendQuotedRest(TokenTextCPP& text, int quote);
+    // After an opening quote: the literal as written, escapes included,
+    // through its closing quote or up to (not including) the end of the line.
+    // For directive lines and macro arguments.
+    template <class Text> void appendQuotedRest(Text& text, int quote) {
+        for (;;) {
+            const int c = peekChar(1);
+            if (c < 0 || c == '\n' || c == '\r')
+                return;
+            text += static_cast<char>(readChar());
+            if (c == quote)
+                return;
+            if (c == '\\') {
+                const int escaped = peekChar(1);
+                if (escaped < 0 || escaped == '\n' || escaped == '\r')
+                    return;
+                text += static_cast<char>(readChar());
+            }
+        }
+    }
     void skipToMatchingEndif(LineEnd directiveEnd);
     void skipRestOfLine();
 

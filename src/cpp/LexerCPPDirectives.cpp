@@ -145,25 +145,6 @@ void LexerCPP::appendBlockCommentRest(TokenTextCPP& text) {
     }
 }
 
-// After an opening quote: the literal through its closing quote, or up to
-// (not including) the end of the line.
-void LexerCPP::appendQuotedRest(TokenTextCPP& text, int quote) {
-    for (;;) {
-        int c = peekChar(1);
-        if (c < 0 || c == '\n' || c == '\r')
-            return;
-        text += static_cast<char>(readChar());
-        if (c == quote)
-            return;
-        if (c == '\\') {
-            int escaped = peekChar(1);
-            if (escaped < 0 || escaped == '\n' || escaped == '\r')
-                return;
-            text += static_cast<char>(readChar());
-        }
-    }
-}
-
 TokenCPP* LexerCPP::lexDirective(int32_t line, int32_t column) {
     LineEnd end = readDirectiveText(directive_);
     std::string_view text = directive_.view();

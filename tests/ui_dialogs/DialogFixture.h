@@ -15,13 +15,23 @@
 #include "symbols/frontends/StandardFrontEnds.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// The control of a dialog with the resource number `id` (its object name).
+template <typename T> T& child(QWidget& parent, const char* id) {
+    T* found = parent.findChild<T*>(id);
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + id);
+    return *found;
+}
 
 // Chooses the item whose caption is `choice` (none when empty) and records
 // what it was offered.

@@ -20,13 +20,6 @@
 
 namespace {
 
-template <typename T> T& child(QWidget& parent, const char* id) {
-    T* found = parent.findChild<T*>(id);
-    if (!found)
-        throw std::runtime_error(std::string("no control ") + id);
-    return *found;
-}
-
 class InformationDialogsTest : public DialogFixture {};
 
 TEST_F(InformationDialogsTest, StatisticsShowTheReportOfTheOpenSolution) {

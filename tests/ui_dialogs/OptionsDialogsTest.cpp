@@ -19,13 +19,6 @@
 
 namespace {
 
-template <typename T> T& child(QWidget& parent, const char* id) {
-    T* found = parent.findChild<T*>(id);
-    if (!found)
-        throw std::runtime_error(std::string("no control ") + id);
-    return *found;
-}
-
 // The rows of a library list: "[x] name" or "[ ] name".
 std::vector<std::string> rows(const COptionsPanel& panel) {
     std::vector<std::string> out;

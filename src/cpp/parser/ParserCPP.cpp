@@ -217,17 +217,8 @@ bool ParserCPP::readAccessLabel() {
 }
 
 void ParserCPP::skipAttributeBlocks() {
-    while (current().kind == K::LeftBracket) {
-        int depth = 0;
-        do {
-            const int32_t kind = current().kind;
-            if (kind == K::LeftBracket)
-                ++depth;
-            else if (kind == K::RightBracket)
-                --depth;
-            next();
-        } while (depth > 0);
-    }
+    while (current().kind == K::LeftBracket)
+        skipGroup(K::LeftBracket, K::RightBracket);
 }
 
 void ParserCPP::pushScope(int32_t line, int32_t column, StringX names, LocalSymbol* symbol,

@@ -166,20 +166,9 @@ bool ParserCPP::startsOnlyADeclaration(int offset) {
 // follows, then what follows a declared name); "DECLSPEC(x) int f();" and
 // "DEPRECATED(msg) Foo bar;" decorate the declaration (a type follows).
 ParserCPP::InvocationRole ParserCPP::roleOfInvocation(int& end) {
-    constexpr int kMaxArgumentTokens = 1000;
-    int depth = 0;
-    end = 1;
-    do {
-        const int32_t kind = kindAt(end);
-        if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
-            kind == K::RightBrace || end > kMaxArgumentTokens)
-            return InvocationRole::None;
-        if (kind == K::LeftParen)
-            ++depth;
-        else if (kind == K::RightParen)
-            --depth;
-        ++end;
-    } while (depth > 0);
+    end = argumentsEndAhead(1);
+    if (end == 0)
+        return InvocationRole::None;
     const int32_t after = kindAt(end);
     if (after == K::Identifier && tokenAt(end).word != ContextWordCPP::None)
         return InvocationRole::None; // "MD5 (const MemoryBlock&) noexcept;", a constructor
@@ -218,24 +207,11 @@ int ParserCPP::measureMacroStatement() {
 // is a statement when the last one is ("JUCE_END_IGNORE_WARNINGS_MSVC" on the
 // line before "JUCE_END_IGNORE_WARNINGS_GCC_LIKE" before "}").
 int ParserCPP::macroStatementEnd(int offset, int chained) {
-    // Longer argument lists than this are taken for something else, and so
-    // are longer runs of macros.
-    constexpr int kMaxArgumentTokens = 1000;
+    // Longer runs of macros than this are taken for something else.
     constexpr int kMaxChain = 64;
     int end = offset + 1;
-    if (kindAt(end) == K::LeftParen) {
-        int depth = 0;
-        do {
-            const int32_t kind = kindAt(end);
-            if (kind == K::EndOfFile || end > offset + kMaxArgumentTokens)
-                return 0;
-            if (kind == K::LeftParen)
-                ++depth;
-            else if (kind == K::RightParen)
-                --depth;
-            ++end;
-        } while (depth > 0);
-    }
+    if (kindAt(end) == K::LeftParen && (end = argumentsEndAhead(end)) == 0)
+        return 0;
     if (tokenAt(end).line <= tokenAt(end - 1).line)
         return 0;
     if (startsOnlyADeclaration(end))

@@ -424,21 +424,8 @@ void skipMemberInitializers(ParserCPP& parser) {
 // else consumes nothing.
 bool skipAttributeMacro(ParserCPP& parser) {
     int end = 1;
-    if (parser.kindAt(1) == K::LeftParen) {
-        constexpr int kMaxArgumentTokens = 1000;
-        int depth = 0;
-        do {
-            const int32_t kind = parser.kindAt(end);
-            if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
-                kind == K::RightBrace || end > kMaxArgumentTokens)
-                return false;
-            if (kind == K::LeftParen)
-                ++depth;
-            else if (kind == K::RightParen)
-                --depth;
-            ++end;
-        } while (depth > 0);
-    }
+    if (parser.kindAt(1) == K::LeftParen && (end = parser.argumentsEndAhead(1)) == 0)
+        return false;
     const TokenCPP& after = parser.tokenAt(end);
     switch (after.kind) {
     case K::Semicolon:
