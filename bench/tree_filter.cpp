@@ -1,25 +1,33 @@
-// The tree's frame time while a filter is typed: a LiteTree over the global
-// index of a header tree (the Boost headers by default), shown in a window,
-// given the filter one keystroke at a time ("s", "sh", ... "shared_ptr"); for
-// each keystroke the time from setFilter to the painted frame, over several
-// rounds, as median and worst. The goal is a frame within 16 ms.
+// The tree's frame time while a filter is typed: a LiteTree over the
+// sections of the solution view of a header tree (the Boost headers by
+// default), shown in a window, given the filter one keystroke at a time
+// ("s", "sh", ... "shared_ptr"); for each keystroke the time from setFilter
+// to the painted frame, over several rounds, as median and worst. The goal
+// is a frame within 16 ms.
 //
-//   build/bench/bench_tree_filter [--rounds N] [PATH...]     (default /usr/include/boost)
+//   build/bench/bench_tree_filter [--rounds N] [--index] [PATH...]   (default /usr/include/boost)
 //
-// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise
-// (QT_QPA_PLATFORM=xcb under Xvfb or a desktop draws to a real window). The
-// section is a plain listing of the index: an anchored word lists the names
-// beginning with it, any other filter is a page search.
-#include "options/GlobalOptions.h"
+// The sections are the panel's own (ui/sections): folders, namespaces,
+// types, files and all symbols; with --index only the all-symbols section,
+// listing the whole index while the filter is empty. Runs on Qt's offscreen
+// platform unless QT_QPA_PLATFORM says otherwise (QT_QPA_PLATFORM=xcb under
+// Xvfb or a desktop draws to a real window).
+#include "database/MasterDatabase.h"
+#include "ide/QorIde.h"
+#include "options/AppProperties.h"
 #include "platform/EventLoop.h"
 #include "platform/qt/QtLoopDriver.h"
-#include "symbols/FilterFinder.h"
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/CodeBase.h"
-#include "symbols/index/GlobalIndexIterator.h"
-#include "symbols/index/NameOrder.h"
 #include "symbols/index/ProjectFileDatabase.h"
 #include "ui/LiteTree.h"
+#include "ui/browse/ContextPanel.h"
+#include "ui/desktop/QtDesktop.h"
+#include "ui/help/HelpProxy.h"
+#include "ui/sections/GlobalIndexTreeIterator.h"
+#include "ui/sections/NamespaceTreeIterator.h"
+#include "ui/sections/ProjectFileTreeIterator.h"
+#include "ui/sections/ProjectFolderTreeIterator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,63 +42,56 @@
 
 namespace {
 
-// The rows of an index page under a filter, labelled "name`1  -  scope".
-class IndexSection : public LiteTreeItemIterator {
+// The panel's services for rows that are only shown: the filter actions go
+// to the tree, a jump goes nowhere.
+class BenchPanel : public ContextPanel {
 public:
-    IndexSection(const ProjectFileDatabase& db, const GlobalIndexPage& page)
-        : db_(db), page_(page),
-          result_(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity, false) {}
+    BenchPanel(MasterDatabase& master, AppProperties& properties, Ide& ide)
+        : master_(master), properties_(properties), ide_(ide), help_(properties) {}
 
-    void setFilter(std::string_view text) override { finder_.setText(text); }
-    void reset() override {
-        const bool oneWord = finder_.hasOnePart() && finder_.part(0).words.size() == 1 &&
-                             finder_.part(0).anchored && !finder_.part(0).words[0].qualified;
-        if (finder_.firstSearchText().empty() && finder_.partCount() == 0) {
-            rows_ = std::make_unique<GlobalIndexIterator_Full>(page_);
-        } else if (oneWord) {
-            rows_ = std::make_unique<GlobalIndexIterator_IncrementalWord>(
-                page_, finder_.part(0).words[0].searchText.view(), db_);
-        } else {
-            result_.search(db_, finder_, page_);
-            rows_ = std::make_unique<GlobalIndexIterator_Full>(result_.effectivePage());
-        }
-        rows_->first();
+    Ide* getIde() override { return &ide_; }
+    AppProperties& getAppProperties() override { return properties_; }
+    IInfoPanel* getInfoPanel() override { return nullptr; }
+    MasterDatabase& getMasterDatabase() override { return master_; }
+    LiteTree* getTree() override { return tree; }
+    platform::WindowHandle getHostWindow() override { return 0; }
+    Desktop& getDesktop() override { return desktop_; }
+    HelpProxy& getHelp() override { return help_; }
+    void setFilterText(std::string_view text) override {
+        if (tree)
+            tree->setFilter(text, true, false, nullptr);
     }
-    int getCount() override { return rows_ ? rows_->count() : 0; }
-    void goTo(int index) override { rows_->setPosition(index); }
-    void next() override { rows_->next(); }
-    bool isAtEnd() override { return rows_->isDone(); }
-    void getItem(LiteTreeItem& item) override {
-        const RecordKey key = current();
-        std::string label(key.name);
-        if (!key.scope.empty()) {
-            label += "`1  -  ";
-            for (char c : key.scope)
-                label += c == '\x86' ? std::string_view(".") : std::string_view(&c, 1);
-        }
-        item.setText(label);
-        item.icon = iconOf(key.kind);
-    }
-    void getName(StringX& name) override { name = current().name; }
+    void clearFilter() override { setFilterText(""); }
+    void onNavigated(std::string_view, int, int) override {}
+    void postCommand(int) override {}
+    void showSolutionView() override {}
+
+    LiteTree* tree = nullptr;
 
 private:
-    RecordKey current() const {
-        const GlobalIndexEntry entry = rows_->current();
-        const ProjectFile* file = db_.fileById(entry.fileId);
-        return file ? RecordKey::read(file->symbols().symbolTable(), entry.recordOffset)
-                    : RecordKey();
-    }
-    static int iconOf(int kind) {
-        static const int icons[] = {80, 79, 81, 1,  5,  9,  13, 56, 17, 21,
-                                    77, 29, 51, 37, 60, 60, 25, 68, 52, 64};
-        return kind >= 0 && kind < 20 ? icons[kind] : 0;
-    }
+    MasterDatabase& master_;
+    AppProperties& properties_;
+    Ide& ide_;
+    QtDesktop desktop_;
+    HelpProxy help_;
+};
 
-    const ProjectFileDatabase& db_;
-    const GlobalIndexPage& page_;
-    GlobalIndexPage result_;
-    FilterFinder finder_;
-    std::unique_ptr<GlobalIndexIterator> rows_;
+// The sections of the solution view: folders, namespaces, types, files and
+// (while the filter is not empty) all symbols.
+struct SolutionSections {
+    SolutionSections(ContextPanel& panel, ProjectFileDatabase& db, ProjectView& view)
+        : folders(panel, db, view.root(), false), namespaces(panel, db, view.indexes().namespaces),
+          types(panel, db, view.indexes().types.page(), view.indexes().types.page()),
+          files(panel, db, view.files()),
+          symbols(panel, db, view.indexes().allSymbols.page(),
+                  {.emptyWithoutFilter = true, .showScope = true},
+                  MethodDisplayStyle::ParameterTypesAndIdentifiers) {}
+
+    ProjectFolderTreeIterator folders;
+    NamespaceTreeIterator namespaces;
+    GlobalIndexDualTreeIterator types;
+    ProjectFileTreeIterator files;
+    GlobalIndexTreeIterator symbols;
 };
 
 double threadCpuMs() {
@@ -110,40 +111,66 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     int rounds = 15;
+    bool indexOnly = false;
     CodeBase codeBase;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--rounds" && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::string_view(argv[i]) == "--index")
+            indexOnly = true;
         else
             codeBase.paths.emplace_back(argv[i]);
     }
     if (codeBase.paths.empty())
         codeBase.paths.emplace_back("/usr/include/boost");
 
-    ProjectFileDatabase db(standardFrontEnds());
-    GlobalOptions defaults;
-    defaults.SetDefaults();
+    platform::EventLoop loop;
+    platform::QtLoopDriver driver(loop);
+    AppProperties properties;
+    GlobalOptions& options = properties.GetGlobalOptions();
+    options.SetDefaults();
+    MasterDatabase master(properties, loop, standardFrontEnds(),
+                          MasterDatabase::Options{.watchFolders = false});
+    QorIde ide;
+    if (!master.create()) {
+        std::fprintf(stderr, "bench_tree_filter: the master database cannot start\n");
+        return 1;
+    }
+    master.setIde(&ide);
+    ProjectFileDatabase& db = *master.database();
     std::string error;
     const auto loadStart = std::chrono::steady_clock::now();
-    if (!codeBase.load(db, defaults.GetCppExtensions(), defaults.GetCSharpExtensions(), false,
+    if (!codeBase.load(db, options.GetCppExtensions(), options.GetCSharpExtensions(), false,
                        error)) {
         std::fprintf(stderr, "bench_tree_filter: %s\n", error.c_str());
         return 1;
     }
     const double loadSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count();
-    const GlobalIndexPage& all = db.indexes().allSymbols.page();
-    std::printf("platform %s, %zu files, %u symbols indexed in %.1f s\n",
+    ProjectView& view = db.workspaceView();
+    const GlobalIndexPage& all = view.indexes().allSymbols.page();
+    std::printf("platform %s, %zu files, %u symbols indexed in %.1f s; %s\n",
                 QGuiApplication::platformName().toUtf8().constData(), db.projectFiles().size(),
-                all.count(), loadSeconds);
+                all.count(), loadSeconds,
+                indexOnly ? "the all-symbols section" : "the solution view's five sections");
 
-    platform::EventLoop loop;
-    platform::QtLoopDriver driver(loop);
-    IndexSection section(db, all);
+    BenchPanel panel(master, properties, ide);
+    SolutionSections sections(panel, db, view);
+    GlobalIndexTreeIterator everything(panel, db, all, {.showScope = true},
+                                       MethodDisplayStyle::ParameterTypesAndIdentifiers);
     LiteTree tree(loop, IconStrip::kTreeStrip, kTreeStripTransparent, 0, nullptr,
                   SymbolActions::PrimaryClick, SymbolActions::SecondaryClick,
                   SymbolActions::CopyToClipboard);
-    tree.addSection(section);
+    panel.tree = &tree;
+    if (indexOnly) {
+        tree.addSection(everything);
+    } else {
+        tree.addSection(sections.folders);
+        tree.addSection(sections.namespaces);
+        tree.addSection(sections.types);
+        tree.addSection(sections.files);
+        tree.addSection(sections.symbols);
+    }
     tree.resize(420, 800);
     tree.show();
     tree.setFocus();

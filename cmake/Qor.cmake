@@ -47,8 +47,10 @@ function(qor_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # QOR_EDITOR=true: a test that sends the standalone adapter to a file
+  # starts /bin/true instead of the user's editor.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data"
+    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data;QOR_EDITOR=true"
                ENVIRONMENT_MODIFICATION "QOR_CORPUS=set:${PROJECT_SOURCE_DIR}/../shared/corpus")
 endfunction()
 
@@ -65,4 +67,16 @@ function(qor_add_subfolders)
       add_subdirectory(${dir})
     endif()
   endforeach()
+endfunction()
+
+# qor_embed_file(TARGET SYMBOL FILE)
+#   Compiles FILE (data kept in an editable form under data/) into TARGET as
+#   extern const unsigned char SYMBOL[]; extern const size_t SYMBOLSize;
+function(qor_embed_file target symbol file)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${output} -DSYMBOL=${symbol}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake)
+  target_sources(${target} PRIVATE ${output})
 endfunction()

@@ -595,6 +595,12 @@
 #define BOOST_STATIC_ASSERT_MSG(x, msg)
 #define static_assert(condition, message)
 #define BOOST_DEDUCED_TYPENAME typename
+#define BOOST_HANA_NAMESPACE_BEGIN namespace boost { namespace hana {
+#define BOOST_HANA_NAMESPACE_END } }
+#define BOOST_LOG_OPEN_NAMESPACE namespace log {
+#define BOOST_LOG_CLOSE_NAMESPACE }
+#define BOOST_SPIRIT_CLASSIC_NAMESPACE_BEGIN namespace classic {
+#define BOOST_SPIRIT_CLASSIC_NAMESPACE_END }
 #define BOOST_NESTED_TEMPLATE template
 #define BOOST_GPU_ENABLED
 #define BOOST_CXX14_CONSTEXPR_OR_CONST const

@@ -1,5 +1,7 @@
 #include "core/CharInputStream.h"
 
+#include "core/FileError.h"
+
 #include "core/PathResolve.h"
 #include "core/SpareBlock.h"
 
@@ -64,20 +66,26 @@ FileCharInputStream::FileCharInputStream(const StringX& path) : path_(path) {
     // A parse opens thousands of files, nearly all spelled as on disk: try
     // the path as written first and walk its folders for another case only
     // when that fails. A raw descriptor, not a FILE, keeps the system calls
-    // per file down to open, fstat, the reads and close.
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // per file down to open, fstat, the reads and close. Non-blocking, so
+    // that a FIFO cannot stall the open; only a regular file is kept.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    fd_ = ::open(path_.c_str(), kFlags);
     if (fd_ < 0) {
+        error_ = errno;
         StringX resolved = ResolveExistingPath(path.view());
-        if (!resolved.empty())
-            fd_ = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        if (!resolved.empty()) {
+            fd_ = ::open(resolved.c_str(), kFlags);
+            error_ = fd_ < 0 ? errno : 0;
+        }
     }
-    struct stat status;
-    if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode))) {
+    struct stat status {};
+    if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        error_ = S_ISDIR(status.st_mode) ? EISDIR : kNotRegularFile;
         ::close(fd_);
         fd_ = -1;
     }
     // Some regular files (those of /proc) report no size and still have content.
-    if (fd_ >= 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+    if (fd_ >= 0 && status.st_size > 0)
         size_ = static_cast<int64_t>(status.st_size);
 }
 

@@ -99,12 +99,17 @@ private:
 class FileCharInputStream : public CharInputStream {
 public:
     // Opens `path` at once; a path that names nothing as written is looked up
-    // again with its components matched ignoring case. An unopened stream
-    // reads as empty. A regular file reads as far as its size when opened.
+    // again with its components matched ignoring case. Only a regular file
+    // is opened (a FIFO or device never is, nor waited for). An unopened
+    // stream reads as empty. A file reads as far as its size when opened.
     explicit FileCharInputStream(const StringX& path);
     ~FileCharInputStream() override;
 
     bool isOpen() const { return fd_ >= 0; }
+    // Why the file is not open: the system's error number (ENOENT, EACCES,
+    // EISDIR for a folder, ...) or kNotRegularFile (core/FileError.h); 0
+    // when it is open.
+    int error() const { return error_; }
     // The path as given to the constructor.
     const StringX& GetPath() const { return path_; }
 
@@ -115,6 +120,7 @@ protected:
 private:
     StringX path_;
     int fd_ = -1;
+    int error_ = 0;
     int64_t size_ = -1;  // of a regular file when opened; -1 when unknown
     int64_t offset_ = 0; // bytes read since opening or the last Rewind()
 };

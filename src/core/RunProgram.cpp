@@ -1,5 +1,7 @@
 #include "core/RunProgram.h"
 
+#include "core/EventLog.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -73,6 +76,36 @@ bool drain(int fd, std::chrono::steady_clock::time_point deadline, size_t maxByt
     }
 }
 
+// The child starts with the default signal dispositions and an empty mask,
+// whatever the caller blocked for itself.
+void initSpawnAttributes(posix_spawnattr_t& attributes, short extraFlags) {
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | extraFlags);
+}
+
+// Waits for a started program on a thread of its own, so that it leaves no
+// zombie behind, and logs how it ended when that was a failure.
+void collectWhenEnded(pid_t child, std::string program) {
+    std::thread([child, program = std::move(program)] {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0)
+            if (errno != EINTR)
+                return;
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            QOR_LOG(LogLevel::Warning,
+                    program + " ended with status " + std::to_string(WEXITSTATUS(status)));
+        else if (WIFSIGNALED(status))
+            QOR_LOG(LogLevel::Warning,
+                    program + " ended by signal " + std::to_string(WTERMSIG(status)));
+    }).detach();
+}
+
 } // namespace
 
 StringX findProgramOnPath(std::string_view name) {
@@ -114,16 +147,8 @@ ProgramRun runProgram(const std::vector<std::string>& argv,
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    // The child starts with the default signal dispositions and an empty
-    // mask, whatever the caller blocked for itself.
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    initSpawnAttributes(attributes, 0);
 
     std::vector<std::string> args(argv);
     std::vector<std::string> env = environmentWith(environment);
@@ -171,4 +196,40 @@ ProgramRun runProgram(const std::vector<std::string>& argv,
         run.exitStatus = WEXITSTATUS(status);
     }
     return run;
+}
+
+ProgramStart startProgram(const std::vector<std::string>& argv) {
+    ProgramStart start;
+    if (argv.empty() || argv[0].empty()) {
+        start.error = ENOENT;
+        return start;
+    }
+    start.program = findProgramOnPath(argv[0]);
+    if (start.program.empty()) {
+        start.error = ENOENT;
+        return start;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // A session of its own: the program outlives us and never receives the
+    // signals of our terminal.
+    posix_spawnattr_t attributes;
+    initSpawnAttributes(attributes, POSIX_SPAWN_SETSID);
+
+    std::vector<std::string> args(argv);
+    std::vector<char*> argPointers = pointersTo(args);
+    pid_t child = -1;
+    // The C library reports a failed exec here, not in the child.
+    int spawned = ::posix_spawn(&child, start.program.c_str(), &actions, &attributes,
+                                argPointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) {
+        start.error = spawned;
+        return start;
+    }
+    start.started = true;
+    collectWhenEnded(child, start.program.str());
+    return start;
 }

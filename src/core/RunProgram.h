@@ -1,4 +1,6 @@
-// Running another program and collecting what it writes, without a shell.
+// Running another program, without a shell: either waiting for it and
+// collecting what it writes (runProgram), or starting it and letting it run
+// on its own (startProgram: an editor, a browser, a file manager).
 //
 // The program gets an argument list (no word splitting, no quoting, nothing
 // a shell would interpret), standard input from /dev/null, and one pipe for
@@ -33,6 +35,20 @@ struct ProgramRun {
 ProgramRun runProgram(const std::vector<std::string>& argv,
                       const std::vector<std::pair<std::string, std::string>>& environment,
                       int timeoutMs, size_t maxOutputBytes = 1 << 20);
+
+struct ProgramStart {
+    bool started = false; // the program is running
+    int error = 0;        // why not: an errno value (ENOENT when it is not found)
+    StringX program;      // the file that was run (empty when not found)
+};
+
+// Starts argv[0] (a path, or a bare name looked up in PATH) with the
+// arguments argv[1...] in a session of its own, standard input from
+// /dev/null and the caller's standard output and error, and returns at once.
+// A program that cannot be run is reported here, never later; a program
+// that ends with a failure status or a signal is logged (Warning) when it
+// is collected.
+ProgramStart startProgram(const std::vector<std::string>& argv);
 
 // The full path of the executable file `name` in the folders of PATH, first
 // match; empty when there is none. A name holding a "/" is returned as it is

@@ -380,6 +380,7 @@ bool LexerCPP::tryTwoWordKeyword(TokenCPP& token) {
 
 TokenCPP* LexerCPP::lexIdentifier(int32_t line, int32_t column, int32_t context) {
     TokenCPP* token = newToken(line, column, Identifier);
+    token->word = ContextWordCPP::None;
     // The first character is a letter, "_" or "$", so the tail's rule takes it too.
     appendIdentifierTail(token->text);
     const char c = token->text[0];

@@ -153,7 +153,6 @@ private:
         token->line = line;
         token->column = column;
         token->kind = kind;
-        token->word = ContextWordCPP::None;
         token->text.clear();
         return token;
     }
@@ -179,8 +178,28 @@ private:
     // LexerCPPDirectives.cpp
     TokenCPP* lexDirective(int32_t line, int32_t column);
     LineEnd readDirectiveText(TokenTextCPP& text);
+    void skipBlanksOnLine();
+    size_t plainDirectiveRun(bool lineComment) const;
     void appendBlockCommentRest(TokenTextCPP& text);
-    void appendQuotedRest(TokenTextCPP& text, int quote);
+    // After an opening quote: the literal as written, escapes included,
+    // through its closing quote or up to (not including) the end of the line.
+    // For directive lines and macro arguments.
+    template <class Text> void appendQuotedRest(Text& text, int quote) {
+        for (;;) {
+            const int c = peekChar(1);
+            if (c < 0 || c == '\n' || c == '\r')
+                return;
+            text += static_cast<char>(readChar());
+            if (c == quote)
+                return;
+            if (c == '\\') {
+                const int escaped = peekChar(1);
+                if (escaped < 0 || escaped == '\n' || escaped == '\r')
+                    return;
+                text += static_cast<char>(readChar());
+            }
+        }
+    }
     void skipToMatchingEndif(LineEnd directiveEnd);
     void skipRestOfLine();
 

@@ -50,22 +50,7 @@ void LexerCPP::copyQuotedArgument(StringX& argument, int quote) {
     // before the end of the line.
     readChar();
     argument += static_cast<char>(quote);
-    for (;;) {
-        int c = peekChar(1);
-        if (c < 0 || c == '\r' || c == '\n')
-            return;
-        readChar();
-        argument += static_cast<char>(c);
-        if (c == quote)
-            return;
-        if (c == '\\') {
-            int escaped = peekChar(1);
-            if (escaped < 0 || escaped == '\r' || escaped == '\n')
-                return;
-            readChar();
-            argument += static_cast<char>(escaped);
-        }
-    }
+    appendQuotedRest(argument, quote);
 }
 
 // Reads "( a, b(c), d )" after a function-like macro's name into arguments_

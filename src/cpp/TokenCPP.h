@@ -220,6 +220,8 @@ public:
     int32_t line = 0;   // line of the first character, counted from the lexer's start line
     int32_t column = 0; // column of the first character, counted from the start column
     int32_t kind = TokenKindCPP::InvalidToken;
-    uint8_t word = ContextWordCPP::None; // for an identifier, its ContextWordCPP code
+    // For an identifier, its ContextWordCPP code; the lexer sets it for
+    // identifiers only, so it means nothing for other kinds.
+    uint8_t word = ContextWordCPP::None;
     TokenTextCPP text;
 };

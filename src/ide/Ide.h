@@ -23,8 +23,8 @@
 
 #include "core/CharInputStream.h"
 #include "core/StringX.h"
-#include "ui/menu/IPopupMenu.h"
 #include "platform/Message.h"
+#include "ui/menu/IPopupMenu.h"
 
 #include <cstdint>
 #include <memory>

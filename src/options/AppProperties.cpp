@@ -1,6 +1,7 @@
 #include "options/AppProperties.h"
 
 #include "core/EventLog.h"
+#include "core/FileInfo.h"
 #include "core/LogStream.h"
 #include "platform/registry/AtomicFile.h"
 #include "platform/registry/RegistryStore.h"
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <link.h>
 #include <pwd.h>
 #include <string>
@@ -57,9 +59,41 @@ StringX currentUserName() {
     return AppProperties::UserNameOrDefault(found->pw_name);
 }
 
-// Creates `folder`; true only when it did not exist before.
-bool createdNow(const StringX& folder) {
-    return ::mkdir(folder.c_str(), 0777) == 0;
+bool isFolder(const StringX& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Creates `folder` (and its parents); true only when it did not exist before.
+bool createdNow(const StringX& folder, mode_t mode) {
+    return !isFolder(folder) && createFolders(folder, mode);
+}
+
+// $NAME/qorvane/ when NAME holds an absolute path (a relative one is invalid
+// by the XDG rules), else $HOME/<fallback>/qorvane/.
+StringX xdgFolder(const char* name, const char* fallback) {
+    if (const char* value = std::getenv(name); value && *value == '/')
+        return StringX(value) + "/qorvane/";
+    const char* home = std::getenv("HOME");
+    return StringX(home && *home ? home : ".") + "/" + fallback + "/qorvane/";
+}
+
+// Copies each shipped library file that `target` lacks; a user's own copy
+// (or a file the user put there under that name) stays as it is.
+void installShippedLibraries(const StringX& shipped, const StringX& target) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped.str(), error)) {
+        const fs::path& file = entry.path();
+        if (file.extension() != ".qorlib" || !entry.is_regular_file(error))
+            continue;
+        const fs::path copy = fs::path(target.str()) / file.filename();
+        if (fs::exists(copy, error) || error)
+            continue;
+        if (!fs::copy_file(file, copy, error))
+            QOR_LOG(LogLevel::Warning,
+                    "Could not copy the library file " + file.string() + ": " + error.message());
+    }
 }
 
 void writeUserMacros(const StringX& path) {
@@ -93,6 +127,23 @@ StringX AppProperties::UserNameOrDefault(const char* name) {
     return StringX(text.substr(0, kMaxUserName));
 }
 
+bool AppProperties::IsFolderWritable(const StringX& folder) {
+    if (::access(folder.c_str(), W_OK) != 0)
+        return false; // also a read-only file system, for everyone
+    if (::geteuid() != 0)
+        return true;
+    struct stat status;
+    return ::stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
+}
+
+StringX AppProperties::XdgDataFolder() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+StringX AppProperties::XdgStateFolder() {
+    return xdgFolder("XDG_STATE_HOME", ".local/state");
+}
+
 bool AppProperties::Init() {
     StringX moduleFolder = FindModuleFolder();
     if (moduleFolder.empty()) {
@@ -100,16 +151,32 @@ bool AppProperties::Init() {
         return false;
     }
     moduleFolder_ = moduleFolder.view();
-    globalLibrariesFolder_ = (moduleFolder + "GlobalLibraries/").view();
-    ::mkdir(globalLibrariesFolder_.c_str(), 0777);
-    keybindingsFolder_ = (moduleFolder + "Keybindings/").view();
+    usesXdgFolders_ = !IsFolderWritable(moduleFolder);
     userName_ = currentUserName();
 
-    StringX users = moduleFolder + "Users/";
-    ::mkdir(users.c_str(), 0777);
-    StringX userFolder = users + userName_ + "/";
+    StringX userFolder;
+    bool userFolderIsNew = false;
+    StringX settingsRoot;
+    if (usesXdgFolders_) {
+        // The XDG folders are the user's own: one folder for everything,
+        // private as the XDG rules ask for folders they create.
+        userFolder = XdgDataFolder();
+        userFolderIsNew = createdNow(userFolder, 0700);
+        settingsRoot = userFolder;
+        logFolder_ = XdgStateFolder().view();
+    } else {
+        createFolders(moduleFolder + "Users/", 0777);
+        userFolder = moduleFolder + "Users/" + userName_ + "/";
+        userFolderIsNew = createdNow(userFolder, 0777);
+        settingsRoot = moduleFolder;
+        logFolder_ = moduleFolder.view();
+    }
     userFolder_ = userFolder.view();
-    if (createdNow(userFolder))
+    globalLibrariesFolder_ = (settingsRoot + "GlobalLibraries/").view();
+    createFolders(globalLibrariesFolder_.toStringX(), usesXdgFolders_ ? 0700 : 0777);
+    installShippedLibraries(GetShippedLibrariesFolder(), globalLibrariesFolder_.toStringX());
+    keybindingsFolder_ = (settingsRoot + "Keybindings/").view();
+    if (userFolderIsNew)
         writeUserMacros(GetUserMacrosPath());
 
     globalOptions_.Load(GetGlobalOptionsPath());
@@ -140,11 +207,19 @@ StringX AppProperties::GetMainModulePath() const {
 }
 
 StringX AppProperties::GetEventLogPath() const {
-    return moduleFolder_.toStringX() + "QorCtrl.log";
+    return logFolder_.toStringX() + "QorCtrl.log";
+}
+
+StringX AppProperties::GetHelpFolder() const {
+    return moduleFolder_.toStringX() + "help/";
 }
 
 StringX AppProperties::GetHelpFilePath() const {
-    return moduleFolder_.toStringX() + "Qor.chm";
+    return GetHelpFolder() + "index.html";
+}
+
+StringX AppProperties::GetShippedLibrariesFolder() const {
+    return moduleFolder_.toStringX() + "libraries/";
 }
 
 bool AppProperties::EnsureRegistryKey() {
@@ -178,9 +253,12 @@ void startEventLog(const AppProperties& properties) {
         log.Shutdown();
         auto multi = std::make_unique<MultiLogStream>();
         // Without a module folder the file would land in the working folder.
-        if (!properties.GetModuleFolder().empty())
+        if (!properties.GetModuleFolder().empty()) {
+            if (properties.UsesXdgFolders())
+                createFolders(FileInfo(properties.GetEventLogPath().view()).GetFolder(), 0700);
             multi->AddStream(
                 std::make_unique<TextFileLogStream>(properties.GetEventLogPath(), true));
+        }
         multi->AddStream(std::make_unique<DebugLogStream>());
         log.Init(std::move(multi), 0, false);
         log.SetEnabled(true);

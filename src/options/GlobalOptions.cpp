@@ -80,8 +80,8 @@ void GlobalOptions::SetDefaults() {
     codeGen_ = CodeGenOptions();
 }
 
-bool GlobalOptions::Load(const StringX& path) {
-    std::unique_ptr<XmlElement> root = loadXmlFile(path);
+bool GlobalOptions::Load(const StringX& path, std::string* why) {
+    std::unique_ptr<XmlElement> root = loadXmlFile(path, why);
     if (!root) {
         SetDefaults();
         QOR_LOG(LogLevel::Warning, "Error loading GlobalOptions file: " + path);
@@ -93,11 +93,15 @@ bool GlobalOptions::Load(const StringX& path) {
     try {
         if (!upgradeGlobalOptions(*root)) {
             SetDefaults();
+            if (why)
+                *why = "of an unknown version";
             return false;
         }
         read.ReadFrom(*root);
     } catch (const BadXmlException&) {
         SetDefaults();
+        if (why)
+            *why = "incomplete";
         return false;
     }
     *this = std::move(read);

@@ -13,6 +13,7 @@
 
 #include "core/StringX.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,8 +50,11 @@ public:
     // to their defaults; sort mode, classes-in-folders and auto-hide stay.
     void SetDefaults();
     // False when the file is missing, malformed, of an unknown version or
-    // lacks something it must have; the defaults are then in place.
-    bool Load(const StringX& path);
+    // lacks something it must have; the defaults are then in place, and
+    // `*why` (when given) says which, as "cannot read it: Permission denied",
+    // "line 3, column 9: '>' expected", "of an unknown version" or
+    // "incomplete".
+    bool Load(const StringX& path, std::string* why = nullptr);
     // Writes the file through a temporary file and a rename; false when it
     // could not be written (the old file is then unchanged).
     bool Save(const StringX& path) const;

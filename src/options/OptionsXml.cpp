@@ -2,15 +2,23 @@
 
 #include "core/CharInputStream.h"
 #include "core/CharOutputStream.h"
+#include "core/FileError.h"
 #include "platform/registry/AtomicFile.h"
 #include "xml/XmlElement.h"
 #include "xml/XmlParser.h"
 
-std::unique_ptr<XmlElement> loadXmlFile(const StringX& path) {
+std::unique_ptr<XmlElement> loadXmlFile(const StringX& path, std::string* why) {
     FileCharInputStream in(path);
-    if (!in.isOpen())
+    if (!in.isOpen()) {
+        if (why)
+            *why = "cannot read it: " + fileErrorText(in.error());
         return nullptr;
-    return parseXml(in);
+    }
+    XmlParseError error;
+    std::unique_ptr<XmlElement> root = parseXml(in, &error);
+    if (!root && why)
+        *why = error.text();
+    return root;
 }
 
 StringX xmlText(const XmlElement& root) {

@@ -5,13 +5,16 @@
 #include "core/StringX.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class XmlElement;
 
-// The file's root element, or null when the file is missing or not a document.
-std::unique_ptr<XmlElement> loadXmlFile(const StringX& path);
+// The file's root element, or null when the file is missing or not a
+// document; `*why` (when given) then says why: "cannot read it: No such file
+// or directory", "line 3, column 9: </b> expected".
+std::unique_ptr<XmlElement> loadXmlFile(const StringX& path, std::string* why = nullptr);
 
 // The tree as the writer prints it.
 StringX xmlText(const XmlElement& root);

@@ -58,6 +58,10 @@ public:
 
     bool isOpen() const { return isOpen_; }
     const StringX& path() const { return path_; }
+    // Why the last open() failed: the system's error number (EISDIR for a
+    // folder) or, for reading, kNotRegularFile (core/FileError.h): only a
+    // regular file is read. 0 after a successful open.
+    int error() const { return error_; }
 
 private:
     // The archive moves a few bytes at a time; a buffer turns that into one
@@ -70,6 +74,7 @@ private:
     int mode_;
     StringX path_;
     int fd_ = -1;
+    int error_ = 0;
     bool isOpen_ = false;
     std::unique_ptr<char[]> buffer_; // kBufferSize bytes, once open
     size_t writeEnd_ = 0;            // bytes in buffer_ not yet written to fd_

@@ -1,5 +1,6 @@
 #include "symbols/BinStream.h"
 
+#include "core/FileError.h"
 #include "core/StreamException.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 FileBinStream::~FileBinStream() {
@@ -27,9 +29,19 @@ bool FileBinStream::open() {
         flags |= O_RDWR;
         break;
     }
+    // Non-blocking, so that a FIFO at the path never stalls the open; only a
+    // regular file is read.
+    flags |= O_NONBLOCK;
     do {
         fd_ = ::open(path_.c_str(), flags, 0666);
     } while (fd_ < 0 && errno == EINTR);
+    error_ = fd_ < 0 ? errno : 0;
+    struct stat status {};
+    if (fd_ >= 0 && mode_ != kCreate && (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        error_ = S_ISDIR(status.st_mode) ? EISDIR : kNotRegularFile;
+        ::close(fd_);
+        fd_ = -1;
+    }
     isOpen_ = fd_ >= 0;
     if (isOpen_ && !buffer_)
         buffer_ = std::make_unique<char[]>(kBufferSize);

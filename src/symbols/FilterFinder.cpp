@@ -141,11 +141,14 @@ bool FilterFinderPart::match(std::string_view text, int mode) const {
     size_t last = candidate.rfind(kSep);
     if (last != std::string_view::npos)
         candidate = candidate.substr(last + 1);
-    GlobalIndexSubstringFilter_SmartSubStrings::split(candidate, positions_);
-    if (positions_.empty())
+    // A name has word starts exactly when it is not empty (position 0).
+    if (candidate.empty())
         return false;
     // The anchored first word is tested against the whole text in plain mode.
     std::string_view prefixTarget = qualifiedMode ? candidate : text;
+    // Word starts are found only when a word needs them: most names of a
+    // long list already fail at an anchored first word.
+    bool split = false;
     for (size_t w = 0; w < words.size(); ++w) {
         const SubStringRecord& word = words[w];
         std::string_view W =
@@ -154,6 +157,10 @@ bool FilterFinderPart::match(std::string_view text, int mode) const {
         if (w == 0 && anchored) {
             ok = equalsAt(prefixTarget, 0, W);
         } else {
+            if (!split) {
+                GlobalIndexSubstringFilter_SmartSubStrings::split(candidate, positions_);
+                split = true;
+            }
             for (int p : positions_)
                 if (equalsAt(candidate, static_cast<size_t>(p), W)) {
                     ok = true;

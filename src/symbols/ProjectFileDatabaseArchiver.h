@@ -19,8 +19,22 @@
 
 class ProjectFile;
 
+// What a file is, judged by its header.
+enum class CacheFileKind {
+    Cache,        // a symbol cache file of the version this program reads
+    OtherVersion, // a symbol cache file of another version
+    NotACache,    // anything else: another format, a file shorter than the
+                  // header, a device or a FIFO
+    Unreadable,   // the file cannot be opened or read (see `error`)
+};
+
 class ProjectFileDatabaseArchiver {
 public:
+    // Reads the header of the file at `path` (never blocking on a FIFO). For
+    // Unreadable, `*error` (when given) gets the system's error number: ENOENT,
+    // EACCES, EISDIR, EIO, ...
+    static CacheFileKind identify(const StringX& path, int* error = nullptr);
+
     // Writes the files whose needsSave is set, in list order. The cache is
     // written to a new file beside `path` and renamed over it only when
     // complete, so a failed save (false: the file could not be created, or a

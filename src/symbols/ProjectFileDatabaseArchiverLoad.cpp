@@ -1,3 +1,4 @@
+#include "core/FileError.h"
 #include "core/StreamException.h"
 #include "symbols/BinArchive.h"
 #include "symbols/BinStream.h"
@@ -6,24 +7,28 @@
 #include "symbols/ProjectFileEntry.h"
 #include "symbols/SymbolCacheFormat.h"
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
+#include <sys/stat.h>
 
 using namespace SymbolCacheFormat;
 
 namespace {
 
-// Whether the header is ours: the magic string, then versions 5 and 0.
-bool headerMatches(BinArchive& in) {
+// The magic string, then versions 5 and 0. A file too short for the header
+// throws StreamOverrunException.
+CacheFileKind readHeader(BinArchive& in) {
     if (in.readInt32() != static_cast<int32_t>(kMagic.size()))
-        return false;
+        return CacheFileKind::NotACache;
     char magic[kMagic.size() + 1];
     in.readBytes(magic, sizeof magic);
     if (std::memcmp(magic, kMagic.data(), kMagic.size()) != 0 || magic[kMagic.size()] != 0)
-        return false;
+        return CacheFileKind::NotACache;
     uint8_t major = in.readByte();
     uint8_t minor = in.readByte();
-    return major == kMajorVersion && minor == kMinorVersion;
+    return major == kMajorVersion && minor == kMinorVersion ? CacheFileKind::Cache
+                                                            : CacheFileKind::OtherVersion;
 }
 
 struct CatalogueEntry {
@@ -33,6 +38,31 @@ struct CatalogueEntry {
 
 } // namespace
 
+CacheFileKind ProjectFileDatabaseArchiver::identify(const StringX& path, int* error) {
+    FileBinStream stream(path, FileBinStream::kRead);
+    if (error)
+        *error = 0;
+    if (!stream.open()) {
+        if (stream.error() == kNotRegularFile)
+            return CacheFileKind::NotACache; // a device or a FIFO
+        if (error)
+            *error = stream.error();
+        return CacheFileKind::Unreadable;
+    }
+    try {
+        BinArchive in(stream);
+        return readHeader(in);
+    } catch (const StreamException&) {
+        // Shorter than the header, or the disk failed the read.
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0 && status.st_size < kCataloguePositionField)
+            return CacheFileKind::NotACache;
+        if (error)
+            *error = EIO;
+        return CacheFileKind::Unreadable;
+    }
+}
+
 bool ProjectFileDatabaseArchiver::load(const StringX& path,
                                        const std::function<bool(std::string_view)>& isKnown,
                                        std::vector<std::unique_ptr<ProjectFile>>& out) {
@@ -41,7 +71,7 @@ bool ProjectFileDatabaseArchiver::load(const StringX& path,
         return false;
     try {
         BinArchive in(stream);
-        if (!headerMatches(in))
+        if (readHeader(in) != CacheFileKind::Cache)
             return true;
         in.seek(in.readInt32());
         int32_t count = in.readInt32();

@@ -30,24 +30,44 @@ public:
                 } else if (tokens_.kind() == XmlToken::Name) {
                     openElement();
                 } else {
-                    throw XmlParserException_InvalidFormat();
+                    fail(open_.empty() ? "element name expected" : "element name or '/' expected");
                 }
                 break;
             case XmlToken::Name:
             case XmlToken::Text:
                 if (open_.empty())
-                    throw XmlParserException_InvalidFormat();
+                    fail(root_ ? "text after the root element" : "text outside the root element");
                 content();
                 break;
             default:
-                throw XmlParserException_InvalidFormat();
+                fail(open_.empty() ? "'<' expected" : "text or '<' expected");
             }
         }
     }
 
     std::unique_ptr<XmlElement> takeRoot() { return std::move(root_); }
 
+    void explainEmpty(XmlParseError& error) const {
+        error = {tokens_.line(), tokens_.column(), "no element"};
+    }
+
+    // Fills `error` for the exception parseXml caught.
+    void explain(const XmlParserException& e, XmlParseError& error) const {
+        if (dynamic_cast<const XmlParserException_InternalParserError*>(&e)) {
+            error = {tokens_.line(), tokens_.column(), "the parser stopped making progress"};
+        } else if (const char* reason = tokens_.failure()) {
+            error = {tokens_.line(), tokens_.column(), reason};
+        } else {
+            error = {tokens_.tokenLine(), tokens_.tokenColumn(), failure_};
+        }
+    }
+
 private:
+    [[noreturn]] void fail(std::string reason) {
+        failure_ = std::move(reason);
+        throw XmlParserException_InvalidFormat();
+    }
+
     void next() {
         tokens_.next();
         guard_.tokenRead();
@@ -55,7 +75,7 @@ private:
 
     void openElement() {
         if (open_.size() >= XmlMaxDepth)
-            throw XmlParserException_InvalidFormat();
+            fail("elements nest more than " + std::to_string(XmlMaxDepth) + " deep");
         auto created = std::make_unique<XmlElement>(tokens_.text());
         XmlElement& element = open_.empty() ? *(root_ = std::move(created))
                                             : open_.back()->addChild(std::move(created));
@@ -66,10 +86,10 @@ private:
             std::string name(tokens_.text());
             next();
             if (tokens_.kind() != XmlToken::Equals)
-                throw XmlParserException_InvalidFormat();
+                fail("'=' expected after the attribute " + name);
             next();
             if (tokens_.kind() != XmlToken::String)
-                throw XmlParserException_InvalidFormat();
+                fail("quoted value expected for the attribute " + name);
             element.emplaceAttribute(name, tokens_.text(), true);
             next();
         }
@@ -79,17 +99,17 @@ private:
             open_.pop_back();
         }
         if (tokens_.kind() != XmlToken::Close)
-            throw XmlParserException_InvalidFormat();
+            fail("'>' expected");
         next();
     }
 
     void closeElement() {
         guard_.step();
         if (tokens_.kind() != XmlToken::Name || tokens_.text() != open_.back()->getName().view())
-            throw XmlParserException_InvalidFormat();
+            fail("</" + std::string(open_.back()->getName().view()) + "> expected");
         next();
         if (tokens_.kind() != XmlToken::Close)
-            throw XmlParserException_InvalidFormat();
+            fail("'>' expected");
         open_.pop_back();
         next();
     }
@@ -98,7 +118,7 @@ private:
         tokens_.readContent(text_);
         XmlElement& element = *open_.back();
         if (element.getText())
-            throw XmlParserException_InvalidFormat();
+            fail("a second text in <" + std::string(element.getName().view()) + ">");
         element.setText(text_);
         next();
     }
@@ -108,20 +128,34 @@ private:
     std::unique_ptr<XmlElement> root_;
     std::vector<XmlElement*> open_; // innermost last; owned through root_
     std::string text_;
+    std::string failure_; // why fail() threw
 };
 
 } // namespace
 
-std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlSyntax syntax) {
+std::string XmlParseError::text() const {
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+}
+
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlParseError* error, XmlSyntax syntax) {
     in.Start();
     XmlParser parser(in, syntax);
     try {
         parser.run();
-    } catch (const XmlParserException&) {
+    } catch (const XmlParserException& e) {
+        if (error)
+            parser.explain(e, *error);
         return nullptr;
     } catch (const StreamException&) {
         // The input ended: a complete document ends here right after its
         // root's closing tag, a truncated one with what was read so far.
     }
-    return parser.takeRoot();
+    std::unique_ptr<XmlElement> root = parser.takeRoot();
+    if (!root && error)
+        parser.explainEmpty(*error);
+    return root;
+}
+
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlSyntax syntax) {
+    return parseXml(in, nullptr, syntax);
 }

@@ -22,13 +22,27 @@
 #include "xml/XmlTokenizer.h"
 
 #include <memory>
+#include <string>
 
 class CharInputStream;
 
 inline constexpr size_t XmlMaxDepth = 1000;
 
-// Starts `in` from its beginning and parses it; null when nothing usable was read.
+// Where and why a document gave no tree:
+//   "<a><b></a>"  ->  line 1, column 9, "</b> expected"
+struct XmlParseError {
+    int line = 0;   // from 1
+    int column = 0; // from 1, in bytes
+    std::string reason;
+    // "line 1, column 9: </b> expected"
+    std::string text() const;
+};
+
+// Starts `in` from its beginning and parses it; null when nothing usable was
+// read, and then `*error` (when given) says where and why.
 std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlSyntax syntax = XmlSyntax::Strict);
+std::unique_ptr<XmlElement> parseXml(CharInputStream& in, XmlParseError* error,
+                                     XmlSyntax syntax = XmlSyntax::Strict);
 
 // The parser's guard against a loop that stops consuming input: each grammar
 // decision is a step, each token read starts the count again, and the 52nd

@@ -16,6 +16,16 @@ bool isNameChar(char c, bool tolerant) {
 
 } // namespace
 
+void XmlTokenizer::advance() {
+    if (in_.Current() == '\n') {
+        ++line_;
+        column_ = 1;
+    } else {
+        ++column_;
+    }
+    in_.Advance();
+}
+
 void XmlTokenizer::skipPast(std::string_view terminator) {
     for (;;) {
         size_t i = 0;
@@ -23,10 +33,10 @@ void XmlTokenizer::skipPast(std::string_view terminator) {
             ++i;
         if (i == terminator.size()) {
             for (i = 0; i < terminator.size(); ++i)
-                in_.Advance();
+                advance();
             return;
         }
-        in_.Advance();
+        advance();
     }
 }
 
@@ -54,23 +64,25 @@ bool XmlTokenizer::skipMarkup() {
         int brackets = 0;
         for (char c = in_.Current(); !(c == '>' && brackets == 0); c = in_.Current()) {
             brackets += c == '[' ? 1 : (c == ']' && brackets > 0 ? -1 : 0);
-            in_.Advance();
+            advance();
         }
-        in_.Advance();
+        advance();
         return true;
     }
     return false;
 }
 
 void XmlTokenizer::readQuoted(char quote) {
-    in_.Advance();
+    advance();
     for (char c = in_.Current(); c != quote; c = in_.Current()) {
-        if (!tolerant_ && (c == '\r' || c == '\n'))
+        if (!tolerant_ && (c == '\r' || c == '\n')) {
+            failure_ = "line break inside a quoted value";
             throw XmlParserException_InvalidFormat();
+        }
         text_ += c;
-        in_.Advance();
+        advance();
     }
-    in_.Advance();
+    advance();
 }
 
 XmlToken XmlTokenizer::next() {
@@ -83,19 +95,21 @@ XmlToken XmlTokenizer::next() {
     for (;;) {
         char c = in_.Current();
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            in_.Advance();
+            advance();
             continue;
         }
+        tokenLine_ = line_;
+        tokenColumn_ = column_;
         if (c == '<') {
             if (skipMarkup())
                 continue;
-            in_.Advance();
+            advance();
             return kind_ = XmlToken::Open;
         }
         if (isLetter(c)) {
             do {
                 text_ += c;
-                in_.Advance();
+                advance();
                 c = in_.Current();
             } while (isNameChar(c, tolerant_));
             return kind_ = XmlToken::Name;
@@ -104,7 +118,7 @@ XmlToken XmlTokenizer::next() {
             readQuoted(c);
             return kind_ = XmlToken::String;
         }
-        in_.Advance();
+        advance();
         switch (c) {
         case '/':
             return kind_ = XmlToken::Slash;
@@ -123,6 +137,6 @@ void XmlTokenizer::readContent(std::string& out) {
     out = text_;
     for (char c = in_.Current(); c != '<' && c != '\r' && c != '\n'; c = in_.Current()) {
         out += c;
-        in_.Advance();
+        advance();
     }
 }

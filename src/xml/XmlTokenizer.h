@@ -48,7 +48,17 @@ public:
     // (not including) the next "<", carriage return or line feed.
     void readContent(std::string& out);
 
+    // Where the current token starts, and where reading stands: lines and
+    // columns from 1, columns in bytes; a line ends at a line feed.
+    int tokenLine() const { return tokenLine_; }
+    int tokenColumn() const { return tokenColumn_; }
+    int line() const { return line_; }
+    int column() const { return column_; }
+    // Why next() threw XmlParserException_InvalidFormat; null otherwise.
+    const char* failure() const { return failure_; }
+
 private:
+    void advance();
     void skipPast(std::string_view terminator);
     // At "<": skips a comment, the declaration, or (tolerant) another
     // processing instruction or declaration; false when none starts here.
@@ -61,4 +71,9 @@ private:
     bool started_ = false;
     XmlToken kind_ = XmlToken::Text;
     std::string text_;
+    int line_ = 1;
+    int column_ = 1;
+    int tokenLine_ = 1;
+    int tokenColumn_ = 1;
+    const char* failure_ = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "core/CharInputStream.h"
+#include "core/FileError.h"
 
 #include "common/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -161,13 +164,35 @@ TEST(FileCharInputStream, ReadsFilesOfSizesAroundTheBufferBoundaryWhole) {
     }
 }
 
-TEST(FileCharInputStream, MissingFileOrFolderReadsAsEmpty) {
+TEST(FileCharInputStream, OnlyRegularFilesOpenAndTheRestSayWhy) {
+    // A FIFO without a writer would stall a blocking open for ever; a device
+    // such as /dev/zero would read without end.
     TempFolder temp;
-    for (const std::string& path : {temp.folder() + "none.cpp", temp.folder()}) {
-        FileCharInputStream in(path);
-        EXPECT_FALSE(in.isOpen()) << path;
-        EXPECT_EQ(readAll(in), "") << path;
+    temp.write("a.cpp", "int x;");
+    const std::string fifo = temp.folder() + "pipe.h";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {
+        {temp.folder() + "a.cpp", 0},
+        {temp.folder() + "none.cpp", ENOENT},
+        {temp.folder() + "a.cpp/x", ENOTDIR},
+        {temp.folder(), EISDIR},
+        {fifo, kNotRegularFile},
+        {"/dev/zero", kNotRegularFile},
+    };
+    for (const Case& c : cases) {
+        FileCharInputStream in(c.path);
+        EXPECT_EQ(in.isOpen(), c.error == 0) << c.path;
+        EXPECT_EQ(in.error(), c.error) << c.path;
+        if (c.error != 0) {
+            EXPECT_EQ(readAll(in), "") << c.path;
+        }
     }
+    EXPECT_EQ(fileErrorText(ENOENT), "No such file or directory");
+    EXPECT_EQ(fileErrorText(kNotRegularFile), "not a regular file");
 }
 
 TEST(FileCharInputStream, OpensAPathWrittenInAnotherCase) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -71,6 +73,50 @@ TEST(RunProgramTest, FindsProgramsOnThePath) {
     EXPECT_EQ(findProgramOnPath("/bin/sh"), StringX("/bin/sh"));
     EXPECT_TRUE(findProgramOnPath("/nonexistent/sh").empty());
     EXPECT_TRUE(findProgramOnPath("").empty());
+}
+
+// Waits (up to ten seconds) for a file a started program writes.
+std::string waitForFile(const std::filesystem::path& path) {
+    for (int i = 0; i < 1000 && !std::filesystem::exists(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The program writes the file through a rename, so it is complete.
+    return TempFolder::read(path.string());
+}
+
+TEST(StartProgramTest, StartsDetachedWithArgumentsUninterpretedAndReturnsAtOnce) {
+    TempFolder folder;
+    const std::string out = folder.folder() + "args";
+    StringX program = script(folder, "record.sh",
+                             "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"$1.tmp\"\n"
+                             "read line; printf '<%s>' \"$line\" >> \"$1.tmp\"\n"
+                             "mv \"$1.tmp\" \"$1\"\nexec sleep 5\n");
+    const auto begin = std::chrono::steady_clock::now();
+    ProgramStart start = startProgram({program.str(), out, "a b", "$HOME", ";ls", "*"});
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(4));
+    ASSERT_TRUE(start.started);
+    EXPECT_EQ(start.error, 0);
+    EXPECT_EQ(start.program, program);
+    // Standard input is empty, so `read` gets nothing.
+    EXPECT_EQ(waitForFile(out), "[" + out + "][a b][$HOME][;ls][*]<>");
+}
+
+TEST(StartProgramTest, ProgramThatCannotRunIsReportedAtOnce) {
+    TempFolder folder;
+    ProgramStart missing = startProgram({"qor-no-such-program", "x"});
+    EXPECT_FALSE(missing.started);
+    EXPECT_EQ(missing.error, ENOENT);
+    EXPECT_TRUE(missing.program.empty());
+
+    std::string notExecutable = folder.write("plain.txt", "text");
+    EXPECT_EQ(startProgram({notExecutable}).error, ENOENT);
+    EXPECT_FALSE(startProgram({}).started);
+
+    // Executable, but no program the system can run.
+    StringX bad(folder.write("bad.bin", "\x01\x02\x03 not a program"));
+    std::filesystem::permissions(bad.str(), std::filesystem::perms::owner_all);
+    ProgramStart badStart = startProgram({bad.str()});
+    EXPECT_FALSE(badStart.started);
+    EXPECT_EQ(badStart.error, ENOEXEC);
 }
 
 } // namespace

@@ -304,8 +304,8 @@ TEST(LexerCPP, ContextWordsAreMarkedIdentifiers) {
     for (bool managed : {false, true}) {
         auto tokens = lexAll("constexpr noexcept static_assert final constexpr_x Final", managed);
         std::vector<int> words;
-        LexerTokenStreamCPP stream(makeLexer(
-            "constexpr noexcept static_assert final constexpr_x Final", managed));
+        LexerTokenStreamCPP stream(
+            makeLexer("constexpr noexcept static_assert final constexpr_x Final", managed));
         for (stream.prime(); stream.current(); stream.advance())
             if (stream.current()->kind == Identifier)
                 words.push_back(stream.current()->word);

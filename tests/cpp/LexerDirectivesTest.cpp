@@ -61,6 +61,8 @@ const DirectiveCase kCases[] = {
      "#define A 1 // see /* here\nint b;", "#define A 1 // see /* here int b ;"},
     {"a comment start inside a literal is text", "#define S \"/*\" '/*'\nint b;",
      "#define S \"/*\" '/*' int b ;"},
+    {"a hash alone on its line is a directive of its own", "#\n# define X 1\n#\ny",
+     "#define X 1 y"},
     {"form feed and vertical tab are blanks", "\f#define A 1\n\v\fint\fb\v;\f\n",
      "#define A 1 int b ;"},
 };

@@ -157,6 +157,17 @@ const Case kSmallerOnes[] = {
 3|4|18|0|0|B|eventType|const int
 4|6|7|0|-1||ChildProcessSlave|\x81ChildProcessWorker\x80
 )"},
+    {"SpecifiersAfterTheTypeAndDecoratedDestructors",
+     "class P {\n    BOOST_ARCHIVE_OR_WARCHIVE_DECL\n    ~P();\n    std::codecvt_base::result\n"
+     "    virtual do_in(int) const;\n};\ntypedef struct {\n"
+     "  struct __cancel_jmp_buf_tag __cancel_jmp_buf[1];\n} __pthread_unwind_buf_t;\n",
+     R"(0|1|3|0|-1||P|||
+1|3|13|2|0|P|~P|||-|3
+2|5|13|2|0|P|do_in|std\x86codecvt_base\x86\x81result\x80|int|isVirtual,isConst|5
+3|7|5|0|-1||__anon_t_h_Struct_1|||
+4|8|18|0|3|__anon_t_h_Struct_1|__cancel_jmp_buf|\x81__cancel_jmp_buf_tag\x80[ 1]
+5|9|7|0|-1||__pthread_unwind_buf_t|\x81__anon_t_h_Struct_1\x80
+)"},
 };
 INSTANTIATE_TEST_SUITE_P(SmallerOnes, ParserCPPCase, testing::ValuesIn(kSmallerOnes), caseName);
 
@@ -181,6 +192,12 @@ const Case kMacroStatements[] = {
      R"(0|1|13|0|-1||f|void||-|1
 1|5|19|0|-1||limit|auto
 )"},
+    {"RunsOfMacroInvocationsOnLinesOfTheirOwn",
+     "NOTIFY_3 (willUpdate, Document, document, Props, newProps)\nNOTIFY_1 (didUpdate, Document, "
+     "document)\nNOTIFY_1 (a, B, c)\nNOTIFY_1 (d, E, f)\nNOTIFY_1 (g, H, i)\nNOTIFY_1 (j, K, l)\n"
+     "NOTIFY_1 (m, N, o)\nNOTIFY_1 (p, Q, r)\nNOTIFY_1 (s, T, u)\nNOTIFY_1 (v, W, x)\n\n"
+     "void after();\n",
+     "0|12|13|0|-1||after|void||-|12\n"},
     {"MacroStatementsInsideAClass",
      "struct S {\n    Q_OBJECT\npublic:\n    int a;\n    JUCE_LEAK_DETECTOR (S)\n};\n"
      "DWORD\nWINAPI_RETURN_ON_ITS_OWN_LINE(int);\n",

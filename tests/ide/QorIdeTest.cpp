@@ -1,13 +1,16 @@
 #include "ide/QorIde.h"
 
 #include "common/LogCapture.h"
+#include "common/ScopedEnv.h"
 #include "common/TempFolder.h"
 #include "symbols/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -18,14 +21,72 @@ public:
     platform::WindowHandle parent;
 };
 
-TEST(QorIdeTest, EditorRequestsDoNothingAndSucceed) {
+TEST(QorIdeTest, OtherEditorRequestsDoNothingAndSucceed) {
     QorIde ide;
-    EXPECT_TRUE(ide.ActivateFile("/nowhere/a.cpp", 12, 3));
-    EXPECT_TRUE(ide.ActivateFile("/nowhere/a.cpp"));
     EXPECT_TRUE(ide.InsertText("int x;"));
     EXPECT_TRUE(ide.FocusEditor());
     EXPECT_TRUE(ide.EditorNavigateForward());
     EXPECT_TRUE(ide.EditorNavigateBack());
+}
+
+// An editor that writes its arguments, one a line, to the file named by its
+// first argument.
+std::string recordingEditor(const TempFolder& folder) {
+    std::string path = folder.write("editor.sh", "#!/bin/sh\nout=$1; shift\n"
+                                                 "printf '%s\\n' \"$@\" > \"$out.tmp\"\n"
+                                                 "mv \"$out.tmp\" \"$out\"\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+std::string waitForFile(const std::string& path) {
+    for (int i = 0; i < 1000 && !std::filesystem::exists(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return TempFolder::read(path);
+}
+
+TEST(QorIdeTest, ActivateFileOpensTheFileInTheUsersEditorAtRowAndColumn) {
+    TempFolder folder;
+    const std::string file = folder.write("my src/a.cpp", "int a;\n");
+    const std::string out = folder.folder() + "opened";
+    ScopedEnv editor("QOR_EDITOR", "'" + recordingEditor(folder) + "' '" + out + "' %f +%l:%c");
+    QorIde ide;
+    std::vector<StringX> status;
+    ide.setStatusTextHandler([&](const StringX& text) { status.push_back(text); });
+    LogCapture log;
+    EXPECT_TRUE(ide.ActivateFile(StringX(file), 12, 3));
+    EXPECT_EQ(waitForFile(out), file + "\n+12:3\n");
+    std::filesystem::remove(out);
+    EXPECT_TRUE(ide.ActivateFile(StringX(file)));
+    EXPECT_EQ(waitForFile(out), file + "\n+1:1\n");
+    EXPECT_TRUE(status.empty());
+}
+
+TEST(QorIdeTest, MissingFileOrEditorIsLoggedAndShownNeverThrown) {
+    TempFolder folder;
+    const std::string file = folder.write("a.cpp", "int a;\n");
+    QorIde ide;
+    std::vector<StringX> status;
+    ide.setStatusTextHandler([&](const StringX& text) { status.push_back(text); });
+    LogCapture log;
+    {
+        ScopedEnv editor("QOR_EDITOR", "qor-no-such-editor +%l %f");
+        EXPECT_FALSE(ide.ActivateFile(StringX(file), 4, 0));
+        EXPECT_FALSE(ide.ActivateFile(StringX(folder.folder() + "gone.cpp"), 4, 0));
+        EXPECT_FALSE(ide.ActivateFile(StringX(folder.folder()), 4, 0));
+    }
+    const std::vector<std::string> expected = {
+        "Cannot open " + file +
+            ": the editor qor-no-such-editor (from QOR_EDITOR) could not be started: No such "
+            "file or directory",
+        "Cannot open " + folder.folder() + "gone.cpp: No such file or directory",
+        "Cannot open " + folder.folder() + ": it is a folder"};
+    ASSERT_EQ(log.messages().size(), 3u);
+    ASSERT_EQ(status.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(log.messages()[i], "Warning: " + expected[i]);
+        EXPECT_EQ(status[i].str(), expected[i]);
+    }
 }
 
 TEST(QorIdeTest, SliceMayRunJustUnderTwoSeconds) {

@@ -1,8 +1,8 @@
 #include "options/AppProperties.h"
+#include "common/LogCapture.h"
 #include "core/EventLog.h"
 #include "platform/registry/RegistryStore.h"
 #include "registry/ScratchFolder.h"
-#include "common/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,8 +38,29 @@ protected:
     ScopedEnv registryDir{"QOR_REGISTRY_DIR", scratch / "registry"};
     ScopedEnv userHome{"HOME", scratch.path()};
     ScopedEnv xdg{"XDG_CONFIG_HOME", nullptr};
+    ScopedEnv xdgData{"XDG_DATA_HOME", scratch / "xdg-data"};
+    ScopedEnv xdgState{"XDG_STATE_HOME", scratch / "xdg-state"};
 
     void SetUp() override { fs::create_directories(home); }
+
+    // The module folder as an installation leaves it: shipped library files
+    // and no write permission for anyone.
+    void installReadOnly() {
+        fs::create_directories(home + "/libraries");
+        std::ofstream(home + "/libraries/CrtLibrary.qorlib") << "<shipped crt/>";
+        std::ofstream(home + "/libraries/PosixLibrary.qorlib") << "<shipped posix/>";
+        std::ofstream(home + "/libraries/notes.txt") << "not a library";
+        for (const char* folder : {"/libraries", ""})
+            fs::permissions(home + folder,
+                            fs::perms::owner_write | fs::perms::group_write |
+                                fs::perms::others_write,
+                            fs::perm_options::remove);
+    }
+    void TearDown() override {
+        for (const char* folder : {"", "/libraries"})
+            if (fs::exists(home + folder))
+                fs::permissions(home + folder, fs::perms::owner_write, fs::perm_options::add);
+    }
 
     RegistryStore registry() const { return RegistryStore(StringX(scratch / "registry")); }
     void setRegistryValue(std::string_view name, const RegistryValue& value) {
@@ -65,7 +86,10 @@ TEST_F(AppPropertiesTest, InitInAFreshFolder) {
     EXPECT_EQ(props.GetUserMacrosPath().str(), user + "UserMacrosCPP.h");
     EXPECT_EQ(props.GetMainModulePath().str(), module + "QorCtrl.dll");
     EXPECT_EQ(props.GetEventLogPath().str(), module + "QorCtrl.log");
-    EXPECT_EQ(props.GetHelpFilePath().str(), module + "Qor.chm");
+    EXPECT_EQ(props.GetHelpFilePath().str(), module + "help/index.html");
+    EXPECT_EQ(props.GetShippedLibrariesFolder().str(), module + "libraries/");
+    EXPECT_FALSE(props.UsesXdgFolders());
+    EXPECT_FALSE(fs::exists(scratch / "xdg-data"));
 
     EXPECT_TRUE(fs::is_directory(module + "GlobalLibraries"));
     EXPECT_FALSE(fs::exists(module + "Keybindings"));
@@ -100,6 +124,67 @@ TEST_F(AppPropertiesTest, ExistingUserFolderKeepsItsFiles) {
     ASSERT_TRUE(fourth.Init());
     EXPECT_EQ(readFile(fourth.GetUserMacrosPath().str()), kUserMacros);
     EXPECT_FALSE(fourth.GetGlobalOptions().GetAutoHidePanel());
+}
+
+TEST_F(AppPropertiesTest, ReadOnlyModuleFolderSendsTheUserFoldersToXdg) {
+    installReadOnly();
+    const std::string data = scratch / "xdg-data/qorvane/";
+    {
+        AppProperties props;
+        ASSERT_TRUE(props.Init());
+        EXPECT_TRUE(props.UsesXdgFolders());
+        EXPECT_EQ(props.GetModuleFolder().view(), home + "/");
+        EXPECT_EQ(props.GetUserFolder().view(), data);
+        EXPECT_EQ(props.GetGlobalOptionsPath().str(), data + "QorGlobalOptions.cfg");
+        EXPECT_EQ(props.GetGlobalLibrariesFolder().view(), data + "GlobalLibraries/");
+        EXPECT_EQ(props.GetKeybindingsFolder().view(), data + "Keybindings/");
+        EXPECT_EQ(props.GetEventLogPath().str(), scratch / "xdg-state/qorvane/QorCtrl.log");
+        EXPECT_EQ(props.GetHelpFilePath().str(), home + "/help/index.html");
+        EXPECT_EQ(readFile(data + "UserMacrosCPP.h"), kUserMacros);
+        EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+        // The shipped library files are copied, nothing else.
+        EXPECT_EQ(readFile(data + "GlobalLibraries/CrtLibrary.qorlib"), "<shipped crt/>");
+        EXPECT_EQ(readFile(data + "GlobalLibraries/PosixLibrary.qorlib"), "<shipped posix/>");
+        EXPECT_FALSE(fs::exists(data + "GlobalLibraries/notes.txt"));
+        props.GetGlobalOptions().SetAutoHidePanel(true);
+        props.Shutdown();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 1)
+        << "nothing is written into the program folder";
+    EXPECT_TRUE(fs::exists(data + "QorGlobalOptions.cfg"));
+
+    // The next start finds the options; the user's changes to the library
+    // files stay, and a removed one comes back.
+    std::ofstream(data + "GlobalLibraries/CrtLibrary.qorlib") << "<mine/>";
+    fs::remove(data + "GlobalLibraries/PosixLibrary.qorlib");
+    std::ofstream(data + "UserMacrosCPP.h") << "#define MINE 1\n";
+    AppProperties again;
+    ASSERT_TRUE(again.Init());
+    EXPECT_TRUE(again.GetGlobalOptions().GetAutoHidePanel());
+    EXPECT_EQ(readFile(data + "GlobalLibraries/CrtLibrary.qorlib"), "<mine/>");
+    EXPECT_EQ(readFile(data + "GlobalLibraries/PosixLibrary.qorlib"), "<shipped posix/>");
+    EXPECT_EQ(readFile(data + "UserMacrosCPP.h"), "#define MINE 1\n");
+}
+
+TEST_F(AppPropertiesTest, ShippedLibrariesAreInstalledInAWritableModuleFolderToo) {
+    fs::create_directories(home + "/libraries");
+    fs::create_directories(home + "/GlobalLibraries");
+    std::ofstream(home + "/libraries/CrtLibrary.qorlib") << "<shipped crt/>";
+    std::ofstream(home + "/libraries/MfcLibrary.qorlib") << "<shipped mfc/>";
+    std::ofstream(home + "/GlobalLibraries/MfcLibrary.qorlib") << "<mine/>";
+    AppProperties props;
+    ASSERT_TRUE(props.Init());
+    EXPECT_EQ(readFile(home + "/GlobalLibraries/CrtLibrary.qorlib"), "<shipped crt/>");
+    EXPECT_EQ(readFile(home + "/GlobalLibraries/MfcLibrary.qorlib"), "<mine/>");
+}
+
+TEST_F(AppPropertiesTest, XdgFoldersFollowTheRulesOfTheVariables) {
+    EXPECT_EQ(AppProperties::XdgDataFolder().str(), scratch / "xdg-data/qorvane/");
+    EXPECT_EQ(AppProperties::XdgStateFolder().str(), scratch / "xdg-state/qorvane/");
+    ScopedEnv relativeData("XDG_DATA_HOME", "relative/data");
+    ScopedEnv noState("XDG_STATE_HOME", nullptr);
+    EXPECT_EQ(AppProperties::XdgDataFolder().str(), scratch / ".local/share/qorvane/");
+    EXPECT_EQ(AppProperties::XdgStateFolder().str(), scratch / ".local/state/qorvane/");
 }
 
 TEST_F(AppPropertiesTest, ShutdownSavesBothOptionFiles) {
@@ -201,6 +286,19 @@ TEST_F(EventLogStartTest, LogsToTheModuleFolderWhenSwitchedOn) {
     std::string log = readFile(home + "/QorCtrl.log");
     EXPECT_NE(log.find("----[Event Log Initialised]"), std::string::npos) << log;
     EXPECT_NE(log.find("]: something to see"), std::string::npos) << log;
+}
+
+TEST_F(EventLogStartTest, ReadOnlyModuleFolderLogsToTheXdgStateFolder) {
+    installReadOnly();
+    setRegistryValue("EnableLogging", RegistryValue::makeNumber(1));
+    AppProperties props;
+    ASSERT_TRUE(props.Init());
+    startEventLog(props);
+    QOR_LOG(LogLevel::Error, "something to see");
+    EventLog::Instance().Shutdown();
+    std::string log = readFile(scratch / "xdg-state/qorvane/QorCtrl.log");
+    EXPECT_NE(log.find("]: something to see"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(home + "/QorCtrl.log"));
 }
 
 TEST_F(EventLogStartTest, TextValueLeavesLoggingOff) {

@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +145,49 @@ TEST(ProjectFileDatabaseArchiver, ForeignHeadersLoadNothingButSucceed) {
         EXPECT_TRUE(archiver.load(path, nullptr, loaded)) << c.why;
         EXPECT_TRUE(loaded.empty()) << c.why;
     }
+}
+
+TEST(ProjectFileDatabaseArchiver, IdentifyTellsCachesFromOtherFiles) {
+    TempFolder dir;
+    auto a = sampleFile("/src/a.cpp", 0);
+    StringX cache = dir.file("app.qordb");
+    ASSERT_TRUE(ProjectFileDatabaseArchiver().save(cache, {a.get()}));
+    auto bytes = TempFolder::readBytes(cache);
+    const std::vector<uint8_t> header(bytes.begin(), bytes.begin() + 16);
+    bytes[14] = 4; // major version
+    TempFolder::writeBytes(dir.file("old.qordb"), bytes);
+    TempFolder::writeBytes(dir.file("header-only.qordb"), header);
+    TempFolder::writeBytes(dir.file("short.qordb"), {header.begin(), header.begin() + 15});
+    TempFolder::writeBytes(dir.file("empty.qordb"), {});
+    TempFolder::writeBytes(dir.file("elf"), {0x7F, 'E', 'L', 'F', 2, 1, 1,    0, 0, 0, 0, 0,
+                                             0,    0,   0,   0,   3, 0, 0x3E, 0, 1, 0, 0, 0});
+    ASSERT_EQ(::mkfifo(dir.file("fifo.qordb").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("folder.qordb").str());
+    struct Case {
+        StringX path;
+        CacheFileKind kind;
+        int error;
+    };
+    const Case cases[] = {
+        {cache, CacheFileKind::Cache, 0},
+        {dir.file("header-only.qordb"), CacheFileKind::Cache, 0}, // damaged, for load to find
+        {dir.file("old.qordb"), CacheFileKind::OtherVersion, 0},
+        {dir.file("short.qordb"), CacheFileKind::NotACache, 0},
+        {dir.file("empty.qordb"), CacheFileKind::NotACache, 0},
+        {dir.file("elf"), CacheFileKind::NotACache, 0},
+        {dir.file("fifo.qordb"), CacheFileKind::NotACache, 0}, // and no wait for a writer
+        {"/dev/null", CacheFileKind::NotACache, 0},
+        {dir.file("missing.qordb"), CacheFileKind::Unreadable, ENOENT},
+        {dir.file("folder.qordb"), CacheFileKind::Unreadable, EISDIR},
+    };
+    for (const Case& c : cases) {
+        int error = -1;
+        EXPECT_EQ(ProjectFileDatabaseArchiver::identify(c.path, &error), c.kind) << c.path.str();
+        EXPECT_EQ(error, c.error) << c.path.str();
+    }
+    // Loading a FIFO does not wait for a writer either.
+    std::vector<std::unique_ptr<ProjectFile>> loaded;
+    EXPECT_FALSE(ProjectFileDatabaseArchiver().load(dir.file("fifo.qordb"), nullptr, loaded));
 }
 
 TEST(ProjectFileDatabaseArchiver, TimesBeforeYear1900ReadAsZero) {

@@ -3,7 +3,7 @@
 # a memory limit: 30,000 nested C# and C++ bodies (the outer declarations are
 # still listed), and classes of 100,000 members in both languages. A crash, a
 # run past the limit or a lost outer declaration fails the test.
-# usage: large_inputs.sh QORTOOL SANITIZED
+# usage: qortool_large_inputs.sh QORTOOL SANITIZED
 # With SANITIZED=1 the limit is left off: the sanitizers reserve terabytes of
 # address space up front.
 set -euo pipefail

@@ -82,6 +82,44 @@ TEST(XmlParser, RejectsWhatBreaksTheGrammar) {
     EXPECT_TRUE(parse("<a>2nd</a>"));
 }
 
+TEST(XmlParser, RejectionsSayWhereAndWhy) {
+    struct Case {
+        const char* text;
+        int line, column;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"<a>\n  <b>\n</a>", 3, 3, "</b> expected"},
+        {"<a>x<b/>y</a>", 1, 9, "a second text in <a>"},
+        {"<Root>\r\n  <Item name=value/>", 2, 14, "quoted value expected for the attribute name"},
+        {"<a b></a>", 1, 5, "'=' expected after the attribute b"},
+        {"<a b=\"x\ny\"/>", 1, 8, "line break inside a quoted value"},
+        {"<!-- note -->\n<1a/>", 2, 2, "element name expected"},
+        {"<a></ a x>", 1, 9, "'>' expected"},
+        {"text<a/>", 1, 1, "text outside the root element"},
+        {"</a>", 1, 2, "element name expected"},
+        {"<a/ x>", 1, 5, "'>' expected"},
+        {"", 1, 1, "no element"},
+        {"\n<!-- only a comment -->", 2, 24, "no element"},
+    };
+    for (const Case& c : cases) {
+        StringXCharInputStream in(c.text);
+        XmlParseError error;
+        EXPECT_FALSE(parseXml(in, &error)) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_EQ(error.column, c.column) << c.text;
+        EXPECT_EQ(error.reason, c.reason) << c.text;
+    }
+    std::string deep;
+    for (size_t i = 0; i <= XmlMaxDepth; ++i)
+        deep += "<a>";
+    StringXCharInputStream in(deep);
+    XmlParseError error;
+    EXPECT_FALSE(parseXml(in, &error));
+    EXPECT_EQ(error.column, int(XmlMaxDepth * 3 + 2));
+    EXPECT_EQ(error.reason, "elements nest more than 1000 deep");
+}
+
 TEST(XmlParser, NothingToReadGivesNothing) {
     for (const char* text : {"", "   \n\t", "<!-- only a comment -->", "<?xml version=\"1.0\"?>"})
         EXPECT_FALSE(parse(text)) << text;

@@ -104,13 +104,8 @@ int runBodies(std::span<char*> args) {
 
     GlobalOptions options;
     options.SetDefaults();
-    if (optionsPath && !options.Load(StringX(optionsPath))) {
-        std::fprintf(stderr,
-                     "qortool: '%s' is not a usable global options file (missing, malformed, "
-                     "of an unknown version or incomplete)\n",
-                     optionsPath);
+    if (optionsPath && !loadGlobalOptions(optionsPath, options))
         return 1;
-    }
     ProjectFileDatabase db(standardFrontEnds());
     if (!loadCodeBase(db, cb, false))
         return 1;

@@ -8,7 +8,8 @@
 //
 // followed by the entry's symbols in the listing of SymbolListing.h. A cache
 // that cannot be read ends with a message on stderr and exit status 1, after
-// the entries read before the fault.
+// the entries read before the fault; a file that is not a cache file of this
+// version is refused with exit status 1.
 #include "Command.h"
 #include "MacroOption.h"
 #include "core/FieldEscape.h"
@@ -24,17 +25,11 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-
-bool isReadableFile(const char* path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
 
 int runWrite(std::span<char*> args) {
     const char* macroPath = nullptr;
@@ -65,9 +60,9 @@ int runWrite(std::span<char*> args) {
         int type = path.ends_with(".cs") ? ProjectFileType::CSharp : ProjectFileType::Cpp;
         auto file = std::make_unique<ProjectFile>(path, type);
         LocalSymbolContainer symbols(false);
-        if (!isReadableFile(paths[i]) || !file->parse(symbols, standardFrontEnds(), &macros)) {
-            std::fprintf(stderr, "qortool: cannot read %s\n", paths[i]);
-            status = 1;
+        FileCharInputStream text{StringX(paths[i])};
+        if (!text.isOpen() || !file->parse(symbols, standardFrontEnds(), &macros)) {
+            status = cannotRead(paths[i], text.error());
             continue;
         }
         files.push_back(std::move(file));
@@ -115,6 +110,19 @@ LocalSymbolContainer readAllSymbols(const LocalSymbolDatabase& db) {
 int runDump(std::span<char*> args) {
     if (args.size() != 1)
         return usageError("cache", "dump needs exactly one CACHE");
+    int error = 0;
+    switch (ProjectFileDatabaseArchiver::identify(StringX(args[0]), &error)) {
+    case CacheFileKind::Cache:
+        break;
+    case CacheFileKind::OtherVersion:
+        std::fprintf(stderr, "qortool: %s is a symbol cache file of another version\n", args[0]);
+        return 1;
+    case CacheFileKind::NotACache:
+        std::fprintf(stderr, "qortool: %s is not a symbol cache file\n", args[0]);
+        return 1;
+    case CacheFileKind::Unreadable:
+        return cannotRead(args[0], error);
+    }
     std::vector<std::unique_ptr<ProjectFile>> files;
     bool ok = ProjectFileDatabaseArchiver().load(
         StringX(args[0]), [](std::string_view) { return false; }, files);

@@ -33,3 +33,15 @@ const std::vector<Command>& allCommands();
 
 // Prints "qortool: MESSAGE" and the command's usage line to stderr; returns 2.
 int usageError(std::string_view command, std::string_view message);
+
+// Prints "qortool: cannot read PATH: REASON" to stderr, REASON being the
+// system's text for the error number `error` ("No such file or directory");
+// without ": REASON" when `error` is 0. Returns 1.
+int cannotRead(std::string_view path, int error);
+// The same for "cannot write".
+int cannotWrite(std::string_view path, int error);
+
+class GlobalOptions;
+// Loads the global options file at `path` into `options`; on failure prints
+// "qortool: 'PATH' is not a usable global options file: WHY" and returns false.
+bool loadGlobalOptions(const char* path, GlobalOptions& options);

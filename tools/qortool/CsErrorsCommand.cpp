@@ -9,15 +9,9 @@
 #include "csharp/CsParser.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
 
 namespace {
-
-bool isDirectory(const char* path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
 
 int runCsErrors(std::span<char*> args) {
     bool named = false;
@@ -36,10 +30,8 @@ int runCsErrors(std::span<char*> args) {
     if (!path)
         return usageError("cs-errors", "no input file");
     auto stream = std::make_unique<FileCharInputStream>(StringX(path));
-    if (isDirectory(path) || !stream->isOpen()) {
-        std::fprintf(stderr, "qortool: cannot read '%s'\n", path);
-        return 1;
-    }
+    if (!stream->isOpen())
+        return cannotRead(path, stream->error());
     CsCompilationUnit unit;
     CsParser parser(std::move(stream), unit, named ? CsReporting::Named : CsReporting::Numbered);
     try {

@@ -45,16 +45,9 @@ int runLex(std::span<char*> args) {
     if (!path)
         return usageError("lex", "FILE missing");
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path);
-        return 1;
-    }
     auto input = std::make_unique<FileCharInputStream>(StringX(path));
-    if (!input->isOpen()) {
-        std::fprintf(stderr, "qortool: cannot read %s\n", path);
-        return 1;
-    }
+    if (!input->isOpen())
+        return cannotRead(path, input->error());
     MacroDatabase macros;
     if (!loadMacroOption(macroPath, macros))
         return 1;

@@ -1,16 +1,16 @@
 #include "MacroOption.h"
+#include "Command.h"
 
 #include "cpp/parser/MacroFileLoader.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <string>
 
 bool loadMacroOption(const char* path, MacroDatabase& macros) {
     if (!path)
         return true;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec) || !loadMacroFile(StringX(path), macros)) {
-        std::fprintf(stderr, "qortool: cannot read macro file %s\n", path);
+    int error = 0;
+    if (!loadMacroFile(StringX(path), macros, &error)) {
+        cannotRead("macro file " + std::string(path), error);
         return false;
     }
     macros.sort();

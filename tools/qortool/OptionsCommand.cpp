@@ -79,13 +79,8 @@ int runOptions(std::span<char*> args) {
         return usageError("options", "expected one FILE");
 
     GlobalOptions options;
-    if (!options.Load(StringX(input))) {
-        std::fprintf(stderr,
-                     "qortool: '%s' is not a usable global options file (missing, malformed, "
-                     "of an unknown version or incomplete)\n",
-                     input);
+    if (!loadGlobalOptions(input, options))
         return 1;
-    }
     std::string text = describe(options);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (output && !options.Save(StringX(output))) {
@@ -99,3 +94,12 @@ const CommandRegistration optionsCommand{"options", "FILE [--save OUT]",
                                          "print (and re-save) a global options file", runOptions};
 
 } // namespace
+
+bool loadGlobalOptions(const char* path, GlobalOptions& options) {
+    std::string why;
+    if (options.Load(StringX(path), &why))
+        return true;
+    std::fprintf(stderr, "qortool: '%s' is not a usable global options file: %s\n", path,
+                 why.c_str());
+    return false;
+}

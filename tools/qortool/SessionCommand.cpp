@@ -124,18 +124,20 @@ private:
 };
 
 // The whole of the named file, or of standard input for "-".
-bool readScript(const std::string& name, std::string& text) {
+// 0, or the system's error number when the script cannot be read.
+int readScript(const std::string& name, std::string& text) {
     const int fd = name == "-" ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno;
     char buffer[65536];
     ssize_t n;
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
         if (n > 0)
             text.append(buffer, static_cast<size_t>(n));
+    const int error = n < 0 ? errno : 0;
     if (fd != STDIN_FILENO)
         ::close(fd);
-    return n == 0;
+    return error;
 }
 
 std::string workingFolder() {
@@ -316,10 +318,8 @@ int runSession(std::span<char*> args) {
     if (args.size() != 1)
         return usageError("session", args.empty() ? "SCRIPT missing" : "one SCRIPT only");
     std::string text;
-    if (!readScript(args[0], text)) {
-        std::fprintf(stderr, "qortool: cannot read %s\n", args[0]);
-        return 1;
-    }
+    if (const int error = readScript(args[0], text))
+        return cannotRead(args[0], error);
     std::vector<SessionScriptError> errors;
     std::vector<SessionStep> steps = readSessionScript(text, workingFolder(), errors);
     if (!errors.empty()) {

@@ -22,16 +22,10 @@
 #include "symbols/model/LocalSymbolContainer.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool isReadableFile(const char* path) {
-    std::error_code ec;
-    return !std::filesystem::is_directory(path, ec);
-}
 
 bool isCSharpFile(std::string_view path) {
     if (path.size() < 3)
@@ -68,16 +62,10 @@ int runSymbols(std::span<char*> args) {
     for (const char* path : files) {
         auto input = std::make_unique<FileCharInputStream>(StringX(path));
         if (!input->isOpen()) {
-            std::fprintf(stderr, "qortool: cannot read %s\n", path);
-            status = 1;
+            status = cannotRead(path, input->error());
             continue;
         }
         if (isCSharpFile(path)) {
-            if (!isReadableFile(path)) {
-                std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path);
-                status = 1;
-                continue;
-            }
             LocalSymbolContainer symbols;
             if (!parseCSharpFile(std::move(input), symbols))
                 std::fprintf(stderr, "qortool: %s: the parse stopped making progress\n", path);
@@ -86,12 +74,6 @@ int runSymbols(std::span<char*> args) {
         }
         LocalSymbolContainer symbols(false);
         const ParseFiguresCPP figures = parseFileCPP(std::move(input), &macros, symbols, path);
-        // A folder opens but reads as nothing; only then is it worth asking.
-        if (symbols.empty() && figures.lastLine <= 1 && !isReadableFile(path)) {
-            std::fprintf(stderr, "qortool: cannot read %s: is a folder\n", path);
-            status = 1;
-            continue;
-        }
         appendSymbolListing(out, path, symbols, figures.lastLine, figures.codeLineCount);
         if (out.size() >= (1 << 16)) {
             std::fwrite(out.data(), 1, out.size(), stdout);

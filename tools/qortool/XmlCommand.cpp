@@ -15,14 +15,12 @@ int runXml(std::span<char*> args) {
         return usageError("xml", "expected one FILE");
     StringX path(args[0]);
     FileCharInputStream in(path);
-    if (!in.isOpen()) {
-        std::fprintf(stderr, "qortool: cannot open '%s'\n", path.c_str());
-        return 1;
-    }
-    std::unique_ptr<XmlElement> root = parseXml(in);
+    if (!in.isOpen())
+        return cannotRead(path.view(), in.error());
+    XmlParseError error;
+    std::unique_ptr<XmlElement> root = parseXml(in, &error);
     if (!root) {
-        std::fprintf(stderr, "qortool: '%s' holds no XML document the parser accepts\n",
-                     path.c_str());
+        std::fprintf(stderr, "qortool: %s: %s\n", path.c_str(), error.text().c_str());
         return 1;
     }
     StringX text;

@@ -1,6 +1,8 @@
 // qortool: the command-line front end. Dispatches to the registered subcommands.
 #include "Command.h"
 
+#include "core/FileError.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,23 @@ CommandRegistration::CommandRegistration(std::string_view name, std::string_view
 
 const std::vector<Command>& allCommands() {
     return registry();
+}
+
+namespace {
+int fileError(std::string_view verb, std::string_view path, int error) {
+    std::string reason = error != 0 ? ": " + fileErrorText(error) : "";
+    std::fprintf(stderr, "qortool: %.*s %.*s%s\n", static_cast<int>(verb.size()), verb.data(),
+                 static_cast<int>(path.size()), path.data(), reason.c_str());
+    return 1;
+}
+} // namespace
+
+int cannotRead(std::string_view path, int error) {
+    return fileError("cannot read", path, error);
+}
+
+int cannotWrite(std::string_view path, int error) {
+    return fileError("cannot write", path, error);
 }
 
 int usageError(std::string_view command, std::string_view message) {

@@ -23,8 +23,10 @@ void takeMacros(std::unique_ptr<CharInputStream> input, MacroDatabase& db) {
 
 } // namespace
 
-bool loadMacroFile(const StringX& path, MacroDatabase& db) {
+bool loadMacroFile(const StringX& path, MacroDatabase& db, int* error) {
     auto input = std::make_unique<FileCharInputStream>(path);
+    if (error)
+        *error = input->error();
     if (!input->isOpen())
         return false;
     takeMacros(std::move(input), db);

@@ -18,8 +18,9 @@ class MacroDatabase;
 
 // Parses the macro file at `path` (with an empty macro database, in macro
 // mode, under the file name "MacroDB") and moves its macros into `db`,
-// unsorted. False, with `db` unchanged, when the file cannot be opened.
-bool loadMacroFile(const StringX& path, MacroDatabase& db);
+// unsorted. False, with `db` unchanged, when the file cannot be opened;
+// `*error` (when given) then gets the system's error number.
+bool loadMacroFile(const StringX& path, MacroDatabase& db, int* error = nullptr);
 
 // The same for a text already in memory.
 void loadMacroText(std::string_view text, MacroDatabase& db);

@@ -69,46 +69,17 @@ bool ParserCPP::statementStep(size_t entryDepth) {
     case K::EndOfFile:
         return false;
     case K::Case:
-        next();
-        skipUntil(K::Colon);
-        return true;
     case K::Goto:
     case K::Return:
-        next();
-        skipUntil(K::Semicolon);
-        return true;
     case K::Default:
-        next();
-        if (current().kind == K::Colon)
-            next();
-        return true;
-    case K::Extern:
-        next();
-        if (current().kind == K::String)
-            next();
-        if (current().kind == K::LeftBrace) {
-            pushScope(current().line, current().column, StringX(), nullptr, false,
-                      SymbolAccess::Public);
-            next();
-        }
-        return true;
     case K::For:
-        next();
-        if (current().kind == K::LeftParen) {
-            next();
-            skipUntil(K::Semicolon);
-            skipUntil(K::Semicolon);
-            skipUntil(K::RightParen);
-        }
-        return true;
     case K::If:
     case K::Switch:
     case K::While:
-        next();
-        if (current().kind == K::LeftParen) {
-            next();
-            skipUntil(K::RightParen);
-        }
+        skipStatementHead(t.kind);
+        return true;
+    case K::Extern:
+        readLinkage();
         return true;
     case K::Namespace:
         parseNamespace();
@@ -153,26 +124,10 @@ bool ParserCPP::statementStep(size_t entryDepth) {
         break;
     case K::Public:
     case K::Protected:
-    case K::Private: {
-        const int access = accessOf(t.kind);
-        const int32_t second = peek(1).kind;
-        if (second == K::Colon) {
-            if (!scopes.empty())
-                scopes.back().access = access;
-            next();
-            next();
+    case K::Private:
+        if (readAccessLabel())
             return true;
-        }
-        if (acceptsAccess && isAccessWord(second) && peek(2).kind == K::Colon) {
-            if (!scopes.empty())
-                scopes.back().access = access;
-            next();
-            next();
-            next();
-            return true;
-        }
         break;
-    }
     case K::Identifier:
         if (t.word == ContextWordCPP::StaticAssert) {
             next();
@@ -196,18 +151,74 @@ bool ParserCPP::statementStep(size_t entryDepth) {
     return true;
 }
 
-void ParserCPP::skipAttributeBlocks() {
-    while (current().kind == K::LeftBracket) {
-        int depth = 0;
-        do {
-            const int32_t kind = current().kind;
-            if (kind == K::LeftBracket)
-                ++depth;
-            else if (kind == K::RightBracket)
-                --depth;
+// At a statement keyword of a body: the keyword and its head ("case x:",
+// "return ...;", "for (...)", "if (...)"), not the statement it controls.
+void ParserCPP::skipStatementHead(int32_t kind) {
+    next();
+    switch (kind) {
+    case K::Case:
+        skipUntil(K::Colon);
+        break;
+    case K::Goto:
+    case K::Return:
+        skipUntil(K::Semicolon);
+        break;
+    case K::Default:
+        if (current().kind == K::Colon)
             next();
-        } while (depth > 0);
+        break;
+    case K::For:
+        if (current().kind == K::LeftParen) {
+            next();
+            skipUntil(K::Semicolon);
+            skipUntil(K::Semicolon);
+            skipUntil(K::RightParen);
+        }
+        break;
+    default: // "if", "switch", "while"
+        if (current().kind == K::LeftParen) {
+            next();
+            skipUntil(K::RightParen);
+        }
+        break;
     }
+}
+
+// At "extern": the word, a linkage name, and the block of an 'extern "C" {'.
+void ParserCPP::readLinkage() {
+    next();
+    if (current().kind == K::String)
+        next();
+    if (current().kind == K::LeftBrace) {
+        pushScope(current().line, current().column, StringX(), nullptr, false,
+                  SymbolAccess::Public);
+        next();
+    }
+}
+
+// At "public", "protected" or "private": an access label ("public:", or the
+// managed two-word "public protected:") sets the innermost scope's access.
+// False, nothing consumed, when the word starts a declaration instead.
+bool ParserCPP::readAccessLabel() {
+    const int access = accessOf(current().kind);
+    const int32_t second = peek(1).kind;
+    int words = 0;
+    if (second == K::Colon)
+        words = 1;
+    else if (acceptsAccess && isAccessWord(second) && peek(2).kind == K::Colon)
+        words = 2;
+    if (words == 0)
+        return false;
+    if (!scopes.empty())
+        scopes.back().access = access;
+    for (int i = 0; i <= words; ++i)
+        next();
+    return true;
+}
+
+void ParserCPP::skipAttributeBlocks() {
+    while (current().kind == K::LeftBracket)
+        skipGroup(K::LeftBracket, K::RightBracket);
 }
 
 void ParserCPP::pushScope(int32_t line, int32_t column, StringX names, LocalSymbol* symbol,

@@ -201,6 +201,9 @@ public:
 
 private:
     bool statementStep(size_t entryDepth);
+    void skipStatementHead(int32_t kind);
+    void readLinkage();
+    bool readAccessLabel();
     void makeAnonymousName(int kind, StringX& name);
     void recordMacroDefinition(std::string_view text, int32_t line);
     void flushDirectives(uint32_t throughLine);

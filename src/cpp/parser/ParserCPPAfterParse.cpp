@@ -43,10 +43,10 @@ bool isInterfaceShaped(const LocalSymbol& symbol) {
 
 void ParserCPP::runPassAfterParsing() {
     // Sets, not searches of the container, and one merge of the new
-    // properties: a class of many accessors stays linear.
+    // properties: a class of many accessors stays linear. The set of names
+    // is built at the first accessor: most files have none.
     std::unordered_set<std::string_view> declared;
-    for (const auto& symbol : container)
-        declared.insert(symbol->name());
+    bool declaredFilled = false;
     std::unordered_set<std::string_view> handled;
     std::vector<LocalSymbolContainer::Insertion> properties;
     for (size_t i = 0; i < container.size(); ++i) {
@@ -59,6 +59,11 @@ void ParserCPP::runPassAfterParsing() {
         if (!function->isProperty || !(getter || startsWith(name, "set_")))
             continue;
         const std::string_view property = name.substr(4);
+        if (!declaredFilled) {
+            for (const auto& each : container)
+                declared.insert(each->name());
+            declaredFilled = true;
+        }
         if (handled.count(property) || declared.count(property))
             continue;
         std::string_view type;

@@ -50,16 +50,35 @@ bool ParserCPPBase::skipUntil(int32_t kind) {
     }
 }
 
-void ParserCPPBase::skipBraceGroup() {
+void ParserCPPBase::skipGroup(int32_t open, int32_t close) {
     int depth = 0;
     do {
         const int32_t kind = current().kind;
-        if (kind == TokenKindCPP::LeftBrace)
+        if (kind == open)
             ++depth;
-        else if (kind == TokenKindCPP::RightBrace)
+        else if (kind == close)
             --depth;
         next();
     } while (depth > 0);
+}
+
+int ParserCPPBase::argumentsEndAhead(int offset) {
+    namespace K = TokenKindCPP;
+    constexpr int kMaxArgumentTokens = 1000;
+    int depth = 0;
+    int end = offset;
+    do {
+        const int32_t kind = kindAt(end);
+        if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
+            kind == K::RightBrace || end - offset > kMaxArgumentTokens)
+            return 0;
+        if (kind == K::LeftParen)
+            ++depth;
+        else if (kind == K::RightParen)
+            --depth;
+        ++end;
+    } while (depth > 0);
+    return end;
 }
 
 void ParserCPPBase::skipBalanced() {

@@ -62,7 +62,15 @@ public:
         skipUntil(TokenKindCPP::RightParen);
     }
     // At "{": moves past the matching "}" (braces counted, nothing else).
-    void skipBraceGroup();
+    void skipBraceGroup() { skipGroup(TokenKindCPP::LeftBrace, TokenKindCPP::RightBrace); }
+    // At `open`: moves past the `close` that matches it (only these two
+    // kinds counted).
+    void skipGroup(int32_t open, int32_t close);
+    // Looking ahead from the "(" at `offset`: the offset after the ")" that
+    // closes it, or 0 when a ";", "{", "}", the end of the input, or more
+    // tokens than any argument list of a macro or a declaration holds come
+    // first. Consumes nothing.
+    int argumentsEndAhead(int offset);
     // At "(", "[" or "{": moves past the closer that brings the count of all
     // three kinds of brackets back to zero ("(x, [] { return 1; }())").
     void skipBalanced();

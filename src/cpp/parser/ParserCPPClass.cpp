@@ -69,7 +69,7 @@ bool ParserCPP::readClassHead(DeclarationCPP& decl, ClassHeadCPP& head) {
         // the name of a forward declaration ("class JUCE_API Foo;"), unless
         // the declaration is a typedef ("typedef struct _IO_FILE FILE;").
         if ((at == K::Identifier || at == K::ColonColon) &&
-            (isClassHeadAhead() || (!decl.isTypedef && isMacroLikeName(head.name.view()))))
+            (isClassHeadAhead() || (!decl.isTypedef && isAllCaps(head.name.view()))))
             continue;
         return at == K::LeftBrace || at == K::Colon;
     }
@@ -112,20 +112,9 @@ bool ParserCPP::isClassHeadAhead() {
 // At "(" after a word of a class head: true when a name, "{" or ":" follows
 // the bracketed arguments, which then belong to a decorating macro.
 bool ParserCPP::isDecorationArgumentsAhead() {
-    constexpr int kMaxArgumentTokens = 1000;
-    int depth = 0;
-    int end = 0;
-    do {
-        const int32_t kind = kindAt(end);
-        if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
-            kind == K::RightBrace || end > kMaxArgumentTokens)
-            return false;
-        if (kind == K::LeftParen)
-            ++depth;
-        else if (kind == K::RightParen)
-            --depth;
-        ++end;
-    } while (depth > 0);
+    const int end = argumentsEndAhead(0);
+    if (end == 0)
+        return false;
     const int32_t after = kindAt(end);
     return after == K::Identifier || after == K::LeftBrace || after == K::Colon;
 }

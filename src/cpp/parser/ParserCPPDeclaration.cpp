@@ -30,7 +30,6 @@ bool isStorageWord(int32_t kind) {
     }
 }
 
-
 } // namespace
 
 void ParserCPP::parseDeclarationStatement(const StringX* templateText,
@@ -138,6 +137,7 @@ bool ParserCPP::startsOnlyADeclaration(int offset) {
     case K::Protected:
     case K::Private:
     case K::RightBrace:
+    case K::Tilde:
         return true;
     case K::Auto:
         return true;
@@ -166,23 +166,15 @@ bool ParserCPP::startsOnlyADeclaration(int offset) {
 // follows, then what follows a declared name); "DECLSPEC(x) int f();" and
 // "DEPRECATED(msg) Foo bar;" decorate the declaration (a type follows).
 ParserCPP::InvocationRole ParserCPP::roleOfInvocation(int& end) {
-    constexpr int kMaxArgumentTokens = 1000;
-    int depth = 0;
-    end = 1;
-    do {
-        const int32_t kind = kindAt(end);
-        if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
-            kind == K::RightBrace || end > kMaxArgumentTokens)
-            return InvocationRole::None;
-        if (kind == K::LeftParen)
-            ++depth;
-        else if (kind == K::RightParen)
-            --depth;
-        ++end;
-    } while (depth > 0);
+    end = argumentsEndAhead(1);
+    if (end == 0)
+        return InvocationRole::None;
     const int32_t after = kindAt(end);
     if (after == K::Identifier && tokenAt(end).word != ContextWordCPP::None)
         return InvocationRole::None; // "MD5 (const MemoryBlock&) noexcept;", a constructor
+    if (after == K::Identifier && tokenAt(end).line > tokenAt(end - 1).line &&
+        isAllCaps(tokenAt(end).text.view()))
+        return InvocationRole::None; // another macro on the next line
     if (after == K::Identifier) {
         const int32_t next = kindAt(end + 1);
         const bool nameFollows = next == K::LeftParen || next == K::Semicolon || next == K::Comma ||
@@ -215,24 +207,11 @@ int ParserCPP::measureMacroStatement() {
 // is a statement when the last one is ("JUCE_END_IGNORE_WARNINGS_MSVC" on the
 // line before "JUCE_END_IGNORE_WARNINGS_GCC_LIKE" before "}").
 int ParserCPP::macroStatementEnd(int offset, int chained) {
-    // Longer argument lists than this are taken for something else, and so
-    // are longer runs of macros.
-    constexpr int kMaxArgumentTokens = 1000;
-    constexpr int kMaxChain = 8;
+    // Longer runs of macros than this are taken for something else.
+    constexpr int kMaxChain = 64;
     int end = offset + 1;
-    if (kindAt(end) == K::LeftParen) {
-        int depth = 0;
-        do {
-            const int32_t kind = kindAt(end);
-            if (kind == K::EndOfFile || end > offset + kMaxArgumentTokens)
-                return 0;
-            if (kind == K::LeftParen)
-                ++depth;
-            else if (kind == K::RightParen)
-                --depth;
-            ++end;
-        } while (depth > 0);
-    }
+    if (kindAt(end) == K::LeftParen && (end = argumentsEndAhead(end)) == 0)
+        return 0;
     if (tokenAt(end).line <= tokenAt(end - 1).line)
         return 0;
     if (startsOnlyADeclaration(end))
@@ -316,8 +295,16 @@ bool ParserCPP::parseDeclSpecifiers(DeclarationCPP& decl) {
                 continue;
             }
         }
-        if (!seenType)
-            return parseTypeName(decl);
+        if (!seenType) {
+            // Specifiers may follow the type: "std::codecvt_base::result
+            // virtual do_in(...)", "T const& r".
+            if (!parseTypeName(decl))
+                return false;
+            if (decl.bodyLeftOpen)
+                return true;
+            seenType = true;
+            continue;
+        }
         if (kind == K::Identifier) {
             // Decorations between the type and the name (calling conventions).
             while (peek(1).kind == K::Identifier) {
@@ -555,10 +542,11 @@ ParserCPP::AfterTypeName ParserCPP::whatFollowsTypeName(int offset) {
         // reads; inside a block, a call.
         return blockDepth > 0 ? AfterTypeName::Expression : AfterTypeName::NameOnly;
     }
-    // "const" after a type name ("T const&") and the managed default indexed
-    // property ("property T default[int]") declare too.
+    // "const" or a storage word after a type name ("T const&", "R virtual
+    // f()") and the managed default indexed property ("property T
+    // default[int]") declare too.
     if (kind == K::Identifier || kind == K::Operator || isPointerMark(kind) || kind == K::Const ||
-        kind == K::Volatile || (managed && kind == K::Default))
+        kind == K::Volatile || isStorageWord(kind) || (managed && kind == K::Default))
         return AfterTypeName::Declarator;
     return kind == K::ColonColon ? AfterTypeName::NameOnly : AfterTypeName::Expression;
 }

@@ -148,7 +148,7 @@ bool readOperatorName(ParserCPP& parser, DeclarationCPP& decl, StringX& name) {
             conversion += c.text;
             parser.next();
         }
-        if (displayedType(decl.typeText.view()).empty())
+        if (displaysEmpty(decl.typeText.view()))
             decl.typeText = std::move(conversion);
     }
     if (parser.current().kind == K::Less && !parser.skipTemplateArguments()) {
@@ -319,7 +319,7 @@ DeclaratorModeCPP chooseMode(ParserCPP& parser, const DeclarationCPP& decl,
                              DeclaredNameCPP& declared, DeclaratorModeCPP mode) {
     bool friendFunction = false;
     if (parser.current().kind == K::LeftParen && mode != DeclaratorModeCPP::Typedef) {
-        if (!displayedType(decl.typeText.view()).empty() && looksLikeInitializer(parser)) {
+        if (!displaysEmpty(decl.typeText.view()) && looksLikeInitializer(parser)) {
             mode = DeclaratorModeCPP::Variable;
         } else {
             mode = DeclaratorModeCPP::Function;

@@ -161,75 +161,110 @@ void appendBracedDefault(ParserCPP& parser, ParameterText& param) {
 
 } // namespace
 
+namespace {
+
+// Where a parameter list stands while it is read.
+struct ParameterListState {
+    ParameterState state = ParameterState::Empty;
+    int depth = 1;         // brackets, the list's own counted
+    int templateDepth = 0; // inside a template argument list when above 0
+    bool inDefault = false;
+
+    // A new parameter begins after a ",".
+    void nextParameter() { *this = ParameterListState(); }
+};
+
+// A token inside a template argument list of a parameter's type. False when
+// it ends the whole list ("{", "}" or ";").
+bool appendTemplateArgumentToken(ParserCPP& parser, ParameterText& param,
+                                 ParameterListState& list) {
+    const TokenCPP& t = parser.current();
+    const int32_t kind = t.kind;
+    if (kind == K::LeftBrace || kind == K::RightBrace || kind == K::Semicolon)
+        return false;
+    if (kind == K::Greater)
+        --list.templateDepth;
+    else if (kind == K::ShiftRight)
+        list.templateDepth = list.templateDepth > 2 ? list.templateDepth - 2 : 0;
+    else if (kind == K::Less)
+        ++list.templateDepth;
+    param.appendToken(t, list.inDefault, false);
+    parser.next();
+    return true;
+}
+
+// At an identifier after a parameter's type: its name when what follows can
+// only follow a name. Consumes it and returns true, else nothing.
+bool readParameterName(ParserCPP& parser, ParameterText& param) {
+    const int32_t after = parser.peek(1).kind;
+    if (after != K::LeftParen && after != K::RightParen && after != K::LeftBracket &&
+        after != K::Comma && after != K::Assign)
+        return false;
+    param.appendName(parser.current().text.view());
+    parser.next();
+    return true;
+}
+
+void finishList(ParameterText& param, StringX& out) {
+    param.finish(out);
+    if (out.view() == "void")
+        out.clear();
+}
+
+} // namespace
+
 void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX& out, bool nested,
                                                      int nesting) {
     // Deeper function pointer parameters are kept as plain text.
     constexpr int kMaxNestedLists = 64;
     parser.next(); // "("
     ParameterText param(nested);
-    ParameterState state = ParameterState::Empty;
-    int depth = 1;
-    int templateDepth = 0;
-    bool inDefault = false;
+    ParameterListState list;
     if (parser.acceptsAccessWords())
         parser.skipAttributeBlocks();
     for (;;) {
-        const TokenCPP& t = parser.current();
-        const int32_t kind = t.kind;
-        if (templateDepth > 0) {
-            if (kind == K::LeftBrace || kind == K::RightBrace || kind == K::Semicolon)
+        if (list.templateDepth > 0) {
+            if (!appendTemplateArgumentToken(parser, param, list))
                 break;
-            if (kind == K::Greater)
-                --templateDepth;
-            else if (kind == K::ShiftRight)
-                templateDepth = templateDepth > 2 ? templateDepth - 2 : 0;
-            else if (kind == K::Less)
-                ++templateDepth;
-            param.appendToken(t, inDefault, false);
-            parser.next();
             continue;
         }
-        if (state == ParameterState::Empty && isParameterTypeWord(kind))
-            state = ParameterState::TypeSeen;
+        const TokenCPP& t = parser.current();
+        const int32_t kind = t.kind;
+        if (list.state == ParameterState::Empty && isParameterTypeWord(kind))
+            list.state = ParameterState::TypeSeen;
         bool pending = false;
         switch (kind) {
         case K::Identifier:
-            if (state == ParameterState::TypeSeen) {
-                const int32_t after = parser.peek(1).kind;
-                if (after == K::LeftParen || after == K::RightParen || after == K::LeftBracket ||
-                    after == K::Comma || after == K::Assign) {
-                    param.appendName(t.text.view());
-                    state = ParameterState::NameSeen;
-                    parser.next();
-                    continue;
-                }
-            } else if (state == ParameterState::Empty) {
-                state = ParameterState::TypeSeen;
+            if (list.state == ParameterState::TypeSeen && readParameterName(parser, param)) {
+                list.state = ParameterState::NameSeen;
+                continue;
+            }
+            if (list.state == ParameterState::Empty) {
+                list.state = ParameterState::TypeSeen;
                 pending = true;
             }
             break;
         case K::LeftParen:
-            if (depth == 1 && state == ParameterState::NameSeen && nesting < kMaxNestedLists) {
+            if (list.depth == 1 && list.state == ParameterState::NameSeen &&
+                nesting < kMaxNestedLists) {
                 StringX inner;
                 parseParameterList(parser, inner, true, nesting + 1);
                 param.appendNested(inner.view());
                 continue;
             }
-            ++depth;
+            ++list.depth;
             break;
         case K::RightParen:
-            if (depth == 1) {
+            if (list.depth == 1) {
                 parser.next();
-                param.finish(out);
-                if (out.view() == "void")
-                    out.clear();
+                finishList(param, out);
                 return;
             }
-            --depth;
-            state = ParameterState::NameSeen;
+            --list.depth;
+            list.state = ParameterState::NameSeen;
             break;
         case K::LeftBrace:
-            if (inDefault) {
+            if (list.inDefault) {
                 // A braced default value, "String extraHeaders = {}".
                 appendBracedDefault(parser, param);
                 continue;
@@ -237,54 +272,47 @@ void ParserCPPDeclaratorFunction::parseParameterList(ParserCPP& parser, StringX&
             [[fallthrough]];
         case K::RightBrace:
         case K::Semicolon:
-            param.finish(out);
-            if (out.view() == "void")
-                out.clear();
+            finishList(param, out);
             return;
         case K::LeftBracket:
-            state = ParameterState::NameSeen;
+            list.state = ParameterState::NameSeen;
             break;
         case K::Assign:
-            inDefault = true;
-            state = ParameterState::NameSeen;
+            list.inDefault = true;
+            list.state = ParameterState::NameSeen;
             parser.next();
             continue;
         case K::Less:
-            templateDepth = 1;
+            list.templateDepth = 1;
             break;
         case K::Comma:
-            if (inDefault && depth != 1)
+            if (list.inDefault && list.depth != 1)
                 break;
             param.finish(out);
             out += nested ? ',' : kParamSeparator;
-            depth = 1;
-            templateDepth = 0;
-            inDefault = false;
-            state = ParameterState::Empty;
+            list.nextParameter();
             parser.next();
             if (parser.acceptsAccessWords())
                 parser.skipAttributeBlocks();
             continue;
         case K::ColonColon:
-            if (state == ParameterState::TypeSeen) {
+            if (list.state == ParameterState::TypeSeen) {
                 param.dropPending();
-                state = ParameterState::Empty;
+                list.state = ParameterState::Empty;
             }
             break;
         case K::Star:
         case K::Amp:
-            if (state == ParameterState::Empty)
-                state = ParameterState::TypeSeen;
+            if (list.state == ParameterState::Empty)
+                list.state = ParameterState::TypeSeen;
             break;
         default:
             break;
         }
-        param.appendToken(t, inDefault, pending);
+        param.appendToken(t, list.inDefault, pending);
         parser.next();
     }
-    param.finish(out);
-    if (out.view() == "void")
-        out.clear();
+    finishList(param, out);
 }
 
 ParserCPPDeclaratorFunction::ParserCPPDeclaratorFunction(ParserCPP& parser, DeclarationCPP& decl,
@@ -396,21 +424,8 @@ void skipMemberInitializers(ParserCPP& parser) {
 // else consumes nothing.
 bool skipAttributeMacro(ParserCPP& parser) {
     int end = 1;
-    if (parser.kindAt(1) == K::LeftParen) {
-        constexpr int kMaxArgumentTokens = 1000;
-        int depth = 0;
-        do {
-            const int32_t kind = parser.kindAt(end);
-            if (kind == K::EndOfFile || kind == K::Semicolon || kind == K::LeftBrace ||
-                kind == K::RightBrace || end > kMaxArgumentTokens)
-                return false;
-            if (kind == K::LeftParen)
-                ++depth;
-            else if (kind == K::RightParen)
-                --depth;
-            ++end;
-        } while (depth > 0);
-    }
+    if (parser.kindAt(1) == K::LeftParen && (end = parser.argumentsEndAhead(1)) == 0)
+        return false;
     const TokenCPP& after = parser.tokenAt(end);
     switch (after.kind) {
     case K::Semicolon:

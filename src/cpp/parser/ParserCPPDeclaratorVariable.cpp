@@ -30,9 +30,11 @@ bool ParserCPPDeclaratorVariable::parseTrailer() {
     const int32_t start = parser.current().kind;
     if (start != K::Assign && start != K::LeftBrace)
         return true;
-    const StringX shown = displayedType(decl.typeText.view());
-    isConst = startsWith(shown.view(), "const ") || startsWith(shown.view(), "static const ") ||
-              decl.constantExpression;
+    // The type text starts with keywords when it starts with "const": the
+    // displayed form and the encoded one agree on that prefix.
+    const std::string_view type = decl.typeText.view();
+    isConst =
+        startsWith(type, "const ") || startsWith(type, "static const ") || decl.constantExpression;
     if (start == K::LeftBrace) { // "int x{5};", C++11
         parser.skipBraceGroup();
         return true;

@@ -159,6 +159,17 @@ inline bool isMacroLikeName(std::string_view name) {
     return isAllCaps(name) || (name.size() > 2 && name[0] == '_' && name[1] == '_');
 }
 
+// Whether an encoded type text shows as nothing (it holds only the markers
+// 0x80 to 0x85): displayedType(encoded).empty(), without building the text.
+inline bool displaysEmpty(std::string_view encoded) {
+    for (char c : encoded) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x80 || u > 0x85)
+            return false;
+    }
+    return true;
+}
+
 inline bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }

@@ -1,5 +1,6 @@
 #include "symbols/index/CodeBase.h"
 
+#include "core/FileError.h"
 #include "core/FileInfo.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
 #include "symbols/index/CacheLoad.h"
@@ -7,8 +8,10 @@
 #include "symbols/index/IndexSnapshot.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool CodeBase::parseArgs(std::span<char*> args,
@@ -59,7 +62,11 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     std::vector<StringX> missing;
     indexer.addPaths(db, paths, library ? db.libraryView() : db.workspaceView(), missing);
     if (!missing.empty()) {
+        struct stat status;
+        const int reason = ::stat(missing.front().c_str(), &status) == 0 ? 0 : errno;
         error = "cannot read " + missing.front().str();
+        if (reason != 0)
+            error += ": " + fileErrorText(reason);
         return false;
     }
     const StringX snapshotPath = cachePath + ".index";

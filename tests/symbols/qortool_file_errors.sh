@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# What qortool says about files it cannot use: the system's reason after
+# "cannot read X", the line and column of an XML error, a refusal (exit 1) for
+# a file that is not a symbol cache, and no wait on a FIFO or device.
+# usage: qortool_file_errors.sh QORTOOL
+set -euo pipefail
+qortool=$(realpath "$1")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs qortool (at most 20 seconds: a FIFO must not stall it); expects exit
+# status $1 and stderr $2 exactly. Leaves stdout in $dir/out.
+expect() {
+  local status=$1 message=$2 got=0
+  shift 2
+  timeout 20 "$qortool" "$@" > "$dir/out" 2> "$dir/err" || got=$?
+  [ "$got" = "$status" ] || fail "qortool $*: exit $got, not $status ($(cat "$dir/err"))"
+  [ "$(cat "$dir/err")" = "$message" ] || fail "qortool $*: said '$(cat "$dir/err")', not '$message'"
+}
+
+cd "$dir"
+mkdir folder
+mkfifo fifo.h
+printf 'class A { };\n' > a.h
+"$qortool" cache write good.qordb a.h
+
+# Not a cache: an executable, an empty file, a device, a FIFO; a cache of
+# another version.
+cp "$qortool" program
+: > empty.qordb
+expect 1 "qortool: program is not a symbol cache file" cache dump program
+expect 1 "qortool: empty.qordb is not a symbol cache file" cache dump empty.qordb
+expect 1 "qortool: /dev/null is not a symbol cache file" cache dump /dev/null
+expect 1 "qortool: fifo.h is not a symbol cache file" cache dump fifo.h
+{ head -c 14 good.qordb; printf '\004'; tail -c +16 good.qordb; } > old.qordb
+expect 1 "qortool: old.qordb is a symbol cache file of another version" cache dump old.qordb
+expect 0 "" cache dump good.qordb
+grep -q "	A	" out || fail "cache dump of a good cache lists no A"
+
+# The system's reason.
+expect 1 "qortool: cannot read missing.qordb: No such file or directory" cache dump missing.qordb
+expect 1 "qortool: cannot read folder: Is a directory" cache dump folder
+expect 1 "qortool: cannot read missing.h: No such file or directory" symbols missing.h
+expect 1 "qortool: cannot read folder: Is a directory" lex folder
+expect 1 "qortool: cannot read missing.cs: No such file or directory" cs-errors missing.cs
+expect 1 "qortool: cannot read fifo.h: not a regular file" symbols fifo.h
+expect 1 "qortool: cannot read /dev/zero: not a regular file" symbols /dev/zero
+expect 1 "qortool: cannot read macro file missing.h: No such file or directory" \
+  symbols --macros missing.h a.h
+expect 1 "qortool: cannot read missing: No such file or directory" index missing
+expect 1 "qortool: cannot read fifo.h: not a regular file" cache write out.qordb a.h fifo.h
+expect 1 "qortool: cannot read missing.xml: No such file or directory" xml missing.xml
+
+# A reason that depends on permissions: as root, run as nobody.
+printf 'class B { };\n' > locked.h
+chmod 000 locked.h
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  chmod 755 "$dir"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+status=0
+"${as_user[@]}" "$qortool" symbols locked.h a.h > out 2> err || status=$?
+[ "$status" = 1 ] || fail "symbols of an unreadable file: exit $status"
+[ "$(cat err)" = "qortool: cannot read locked.h: Permission denied" ] ||
+  fail "symbols of an unreadable file said: $(cat err)"
+grep -q "	A	" out || fail "the readable file after the unreadable one is not listed"
+
+# XML errors name the line and column.
+printf '<Root>\n  <Browser memberSortMode="Alpha">\n</Root>\n' > broken.xml
+expect 1 "qortool: broken.xml: line 3, column 3: </Browser> expected" xml broken.xml
+expect 1 "qortool: 'broken.xml' is not a usable global options file: line 3, column 3: </Browser> expected" \
+  options broken.xml
+expect 1 "qortool: 'missing.xml' is not a usable global options file: cannot read it: No such file or directory" \
+  options missing.xml
+echo ok
