@@ -153,7 +153,7 @@ public:
           observer_(out_) {}
 
     bool start() {
-        if (!properties_.Init())
+        if (!properties_.Init(AppProperties::ShippedLibraries::Leave))
             properties_.GetGlobalOptions().SetDefaults();
         EventLog::Instance().Init(std::make_unique<PrintingLogStream>(out_, logOn_), 0, false);
         EventLog::Instance().SetEnabled(false);
