@@ -51,7 +51,7 @@ std::string encodeScope(std::string_view s) {
 }
 
 struct Loaded {
-    ProjectFileDatabase db(standardFrontEnds());
+    ProjectFileDatabase db{standardFrontEnds()};
     size_t symbols = 0;
     size_t tableBytes = 0;
     double buildSeconds = 0;

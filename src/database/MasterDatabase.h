@@ -67,6 +67,9 @@ public:
     static constexpr unsigned kChangeTimer = 2;
     static constexpr unsigned kSlicePeriodMs = 100;
     static constexpr unsigned kChangeDelayMs = 3000;
+    // A long slice sorts the files it parsed into the indexes at least this
+    // often, so that its end never waits for a large batch.
+    static constexpr unsigned kIndexBatchMs = 250;
     static constexpr uint64_t kCycleWindowMs = AssociatedFileCycle::kWindowMs;
 
     // Reads a project file the database lists (already added, type 0) into a
@@ -238,6 +241,7 @@ private:
     ItemQueue items_;                        // oldest first
     std::deque<FileToReparse> reparseQueue_; // oldest first
     int totalQueued_ = 0;                    // since both queues were last empty
+    double indexMsPerItem_ = 0; // what sorting the last batch into the indexes took per item
     AssociatedFileCycle cycle_;
     DirectoryWatcher watcher_;
     std::set<std::string> watchedDirs_; // handed to the watcher; with trailing "/"

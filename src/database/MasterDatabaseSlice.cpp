@@ -42,25 +42,58 @@ void MasterDatabase::runSlice() {
     inSlice_ = true;
     observer().beforeChange();
     database_->markViewsChanged();
+    // Nothing reads the indexes before the slice ends: the files of a slice
+    // are sorted into them in one batch (merging file by file would cost a
+    // pass over the whole index per file).
+    database_->beginBulkUpdate();
     bool changed = false;
     const uint64_t start = loop_.clock().nowMs();
+    // The files of a slice are sorted into the indexes in batches: at the
+    // end, and in a long slice every kIndexBatchMs. The adapter is asked about
+    // the time the slice would take if it ended now: what it has spent, and
+    // what sorting the files of the open batch will take, at the rate the
+    // last batch took per file.
+    uint32_t batched = 0;
+    uint64_t batchStart = start;
+    auto flushBatch = [&] {
+        const uint64_t flushStart = loop_.clock().nowMs();
+        database_->endBulkUpdate();
+        const uint64_t now = loop_.clock().nowMs();
+        // Rises at once, falls by halves: a batch of light files must not
+        // promise the next one a cheap end.
+        if (batched != 0) {
+            const double rate = double(now - flushStart) / batched;
+            indexMsPerItem_ = std::max(rate, (indexMsPerItem_ + rate) / 2);
+        }
+        batched = 0;
+        batchStart = now;
+    };
     auto mayContinue = [&] {
         if (!ide_)
             return true;
-        const uint64_t elapsed = loop_.clock().nowMs() - start;
-        return ide_->MayContinueSlice(static_cast<uint32_t>(
-            std::min<uint64_t>(elapsed, std::numeric_limits<uint32_t>::max())));
+        const double elapsed = double(loop_.clock().nowMs() - start) + indexMsPerItem_ * batched;
+        return ide_->MayContinueSlice(
+            static_cast<uint32_t>(std::min<double>(elapsed, std::numeric_limits<uint32_t>::max())));
+    };
+    auto handled = [&](bool itemChanged) {
+        changed |= itemChanged;
+        ++batched;
+        if (loop_.clock().nowMs() - batchStart >= kIndexBatchMs) {
+            flushBatch();
+            database_->beginBulkUpdate();
+        }
     };
     bool stopped = false;
     while (!items_.empty() && !stopped) {
-        changed |= processOldestItem();
+        handled(processOldestItem());
         stopped = !mayContinue();
     }
     while (!stopped && !reparseQueue_.empty()) {
         stopped = !mayContinue();
         if (!stopped)
-            changed |= processOldestReparse();
+            handled(processOldestReparse());
     }
+    flushBatch();
     changed = database_->finishUpdates(changed);
     const size_t remaining = items_.size() + reparseQueue_.size();
     if (remaining != 0) {
@@ -82,11 +115,13 @@ void MasterDatabase::processAllNow() {
     inSlice_ = true;
     observer().beforeChange();
     database_->markViewsChanged();
+    database_->beginBulkUpdate();
     bool changed = false;
     while (!items_.empty())
         changed |= processOldestItem();
     while (!reparseQueue_.empty())
         changed |= processOldestReparse();
+    database_->endBulkUpdate();
     changed = database_->finishUpdates(changed);
     finishBatch(changed);
     changed |= applyPendingActiveFile();

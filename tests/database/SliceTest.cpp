@@ -2,6 +2,7 @@
 #include "MasterFixture.h"
 
 #include "common/LogCapture.h"
+#include "symbols_index/IndexDump.h"
 
 namespace {
 
@@ -305,6 +306,53 @@ TEST_F(MasterSliceTest, WithoutAnAdapterASliceNeverEndsEarly) {
     EXPECT_EQ(master->queuedItemCount(), 0u);
     EXPECT_THAT(observer.take(), ::testing::ElementsAre("before", "status 0 0", "after 1"));
     EXPECT_EQ(workspace().files().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+// The files of a slice are sorted into the indexes in batches; however the
+// batches fall, the indexes end up the same.
+TEST_F(MasterSliceTest, IndexesAreTheSameWhateverTheSlicesAre) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i)
+        files.push_back(write("ix/f" + std::to_string(i) + ".h",
+                              "namespace ns" + std::to_string(i % 3) + " { class Shape" +
+                                  std::to_string(i % 4) + " { void moveTo(int x); int m_size" +
+                                  std::to_string(i) + "; }; }\nint getValue();\n"));
+    auto load = [&](MasterDatabase& m, bool oneFilePerSlice) {
+        for (const std::string& f : files) {
+            auto item = std::make_unique<FileToParse>(f, true, false);
+            item->folderKind = FileToParse::ManuallyAddedFiles;
+            m.enqueue(std::move(item));
+        }
+        if (oneFilePerSlice)
+            for (int slice = 0; slice < 20 && m.queuedItemCount() != 0; ++slice)
+                tick(100);
+        else
+            m.processAllNow();
+    };
+    TimedIde quick(clock);
+    MasterDatabase once(properties, loop, standardFrontEnds(), options);
+    ASSERT_TRUE(once.create());
+    once.setIde(&quick);
+    load(once, false);
+    EXPECT_NE(dumpAll(*once.database()).find("m_size11"), std::string::npos);
+    // A slice a file, and long slices that sort their files in several batches.
+    for (uint64_t parseMs : {2000, 100}) {
+        SCOPED_TRACE(parseMs);
+        TimedIde timed(clock);
+        timed.parseMs = parseMs;
+        MasterDatabase sliced(properties, loop, standardFrontEnds(), options);
+        ASSERT_TRUE(sliced.create());
+        sliced.setIde(&timed);
+        load(sliced, true);
+        EXPECT_EQ(timed.opened, 12);
+        EXPECT_EQ(dumpAll(*sliced.database()), dumpAll(*once.database()));
+        sliced.shutDown();
+    }
+    once.shutDown();
 }
 
 } // namespace

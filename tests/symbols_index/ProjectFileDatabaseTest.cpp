@@ -19,6 +19,23 @@ TEST(ProjectFileDatabase, NamesEqualButForCaseKeepBothInTheirOrders) {
     EXPECT_EQ(fileNames(f.db.workspaceView().files()), "/p/a.cs /q/A.cs ");
 }
 
+TEST(ProjectFileDatabase, FilesAreFoundByPathWithoutCaseProjectFilesFirst) {
+    DatabaseFixture f({{"/p/a.cs", ""}});
+    ProjectFile* loose = f.db.addLooseFile(std::make_unique<ProjectFile>("/P/A.CS", 0));
+    ProjectFile* first = f.file("/p/a.cs");
+    EXPECT_EQ(f.db.findFileByPath("/P/a.Cs"), first) << "project files before loose ones";
+    ProjectFile* later =
+        f.db.addProjectFile(std::make_unique<ProjectFile>("/p/A.cs", 2), f.db.workspaceView());
+    EXPECT_EQ(f.db.findFileByPath("/p/a.cs"), later) << "the one added last is first in the list";
+    EXPECT_EQ(f.db.findFileByPath("/p/b.cs"), nullptr);
+    f.db.purgeUnreferenced(); // no folder lists the later one, nor the loose one
+    EXPECT_EQ(f.db.findFileByPath("/p/a.cs"), first);
+    EXPECT_EQ(f.db.looseFiles().size(), 0u);
+    (void)loose;
+    f.db.clear();
+    EXPECT_EQ(f.db.findFileByPath("/p/a.cs"), nullptr);
+}
+
 TEST(ProjectFileDatabase, AFileInBothViewsIsIndexedInEachViewAndOnceOverall) {
     DatabaseFixture f({{"/lib/l.cs", "class L {}"}, {"/p/w.cs", "class W {}"}});
     ProjectFile* lib = f.file("/lib/l.cs");

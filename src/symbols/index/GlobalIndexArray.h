@@ -15,6 +15,8 @@
 #include "symbols/index/NameOrder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -129,6 +131,7 @@ public:
 
     void clear() {
         entries_.reset();
+        leads_.reset();
         std::vector<Pending>().swap(pending_);
     }
 
@@ -141,22 +144,58 @@ public:
     // The same with entries another array may share: an empty array takes
     // them as they are (a bulk build hands one sorted run to every page that
     // takes all of it); the first change copies them.
+    //
+    // Reading an entry's key touches a file's symbol table, far from the
+    // array, so the merge reads as few as it can: each new entry's place is
+    // found by galloping from the previous one's over the existing entries'
+    // leading keys (kept beside the entries from the first merge into a
+    // non-empty array on), reading a record only where leading keys tie, and
+    // the entries between two places are copied without a look. A batch of k
+    // entries into n costs about k log(n / k) cheap comparisons, however
+    // large the index has grown: a parse slice can afford it.
     template <class KeyOf>
     void mergeSorted(std::shared_ptr<const std::vector<Entry>> sorted, KeyOf&& keyOf) {
         if (sorted->empty())
             return;
         if (count() == 0) {
             entries_ = std::move(sorted);
+            leads_.reset();
             return;
         }
         const std::vector<Entry>& current = entries();
+        const std::vector<uint64_t>& leads = leadsOf(keyOf);
         std::vector<Entry> merged;
         reserveFor(merged, current.size() + sorted->size());
-        std::merge(current.begin(), current.end(), sorted->begin(), sorted->end(),
-                   std::back_inserter(merged), [&keyOf](const Entry& a, const Entry& b) {
-                       return compareKeys(keyOf(a), keyOf(b)) < 0;
-                   });
+        std::vector<uint64_t> mergedLeads;
+        mergedLeads.reserve(merged.capacity());
+        // Consecutive new entries probe the same neighbourhood, and where
+        // leading keys tie the same records would be read again and again.
+        RecentKeys<KeyOf> recent(current, keyOf);
+        size_t from = 0;
+        for (const Entry& entry : *sorted) {
+            const GlobalIndexSortKey key = keyOf(entry);
+            const uint64_t lead = NameOrder::leadKey(key.name);
+            const size_t to = upperBoundFrom(current, leads, from, key, lead, recent);
+            merged.insert(merged.end(), current.begin() + long(from), current.begin() + long(to));
+            mergedLeads.insert(mergedLeads.end(), leads.begin() + long(from),
+                               leads.begin() + long(to));
+            merged.push_back(entry);
+            mergedLeads.push_back(lead);
+            from = to;
+        }
+        merged.insert(merged.end(), current.begin() + long(from), current.end());
+        mergedLeads.insert(mergedLeads.end(), leads.begin() + long(from), leads.end());
         replace(std::move(merged));
+        leads_ = std::make_shared<const std::vector<uint64_t>>(std::move(mergedLeads));
+    }
+
+    // The entries as a shared handle: two arrays with equal handles hold the
+    // very same entries.
+    std::shared_ptr<const void> entriesHandle() const { return entries_; }
+    // Takes `other`'s entries (and their leading keys) as they are, shared.
+    void shareEntriesOf(const GlobalIndexSortedArray& other) {
+        entries_ = other.entries_;
+        leads_ = other.leads_;
     }
 
     // Replaces the content with entries already in key order.
@@ -190,7 +229,9 @@ public:
 
     // An array shared by several pages counts once among them.
     size_t memoryBytes() const {
-        return entries_ ? entries_->capacity() * sizeof(Entry) / size_t(entries_.use_count()) : 0;
+        return (entries_ ? entries_->capacity() * sizeof(Entry) / size_t(entries_.use_count())
+                         : 0) +
+               (leads_ ? leads_->capacity() * sizeof(uint64_t) : 0);
     }
 
     static int compareKeys(const GlobalIndexSortKey& a, const GlobalIndexSortKey& b) {
@@ -250,6 +291,74 @@ private:
         }
     }
 
+    // The keys of existing entries read lately, by index (a small
+    // direct-mapped cache over `keyOf`).
+    template <class KeyOf> class RecentKeys {
+    public:
+        RecentKeys(const std::vector<Entry>& entries, KeyOf& keyOf)
+            : entries_(entries), keyOf_(keyOf) {}
+        const GlobalIndexSortKey& operator()(size_t i) {
+            Slot& slot = slots_[i % slots_.size()];
+            if (slot.index != i) {
+                slot.index = i;
+                slot.key = keyOf_(entries_[i]);
+            }
+            return slot.key;
+        }
+
+    private:
+        struct Slot {
+            size_t index = SIZE_MAX;
+            GlobalIndexSortKey key;
+        };
+        const std::vector<Entry>& entries_;
+        KeyOf& keyOf_;
+        std::array<Slot, 256> slots_;
+    };
+
+    // The leading keys of the entries, read once when missing.
+    template <class KeyOf> const std::vector<uint64_t>& leadsOf(KeyOf& keyOf) {
+        if (!leads_ || leads_->size() != count()) {
+            std::vector<uint64_t> leads;
+            leads.reserve(count());
+            for (const Entry& e : entries())
+                leads.push_back(NameOrder::leadKey(keyOf(e).name));
+            leads_ = std::make_shared<const std::vector<uint64_t>>(std::move(leads));
+        }
+        return *leads_;
+    }
+
+    // The first index at or after `from` whose entry's key is greater than
+    // `key` (whose leading key is `lead`), or v.size(): steps of 1, 2, 4, ...
+    // from `from`, then a binary search within the last step. Requires the
+    // entries before `from` not to be greater than `key`.
+    template <class KeyAt>
+    static size_t upperBoundFrom(const std::vector<Entry>& v, const std::vector<uint64_t>& leads,
+                                 size_t from, const GlobalIndexSortKey& key, uint64_t lead,
+                                 KeyAt& keyAt) {
+        auto notGreater = [&](size_t i) {
+            if (leads[i] != lead)
+                return leads[i] < lead;
+            return compareKeys(keyAt(i), key) <= 0;
+        };
+        const size_t n = v.size();
+        size_t lo = from, hi = from, step = 1;
+        while (hi < n && notGreater(hi)) {
+            lo = hi + 1;
+            hi += step;
+            step *= 2;
+        }
+        hi = std::min(hi, n);
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (notGreater(mid))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
+
     static bool tieBreak(const Entry& a, const Entry& b) {
         if constexpr (requires { a.charOffset; })
             if (a.charOffset != b.charOffset)
@@ -273,8 +382,10 @@ private:
     uint32_t initialCapacity_;
     uint32_t growBy_;
     bool updating_ = false;
+    // Sets the entries; their leading keys are read again when next needed.
     void replace(std::vector<Entry>&& entries) {
         entries_ = std::make_shared<const std::vector<Entry>>(std::move(entries));
+        leads_.reset();
     }
 
     static inline const std::vector<Entry> kNone;
@@ -282,6 +393,9 @@ private:
     // Never changed in place: a change builds a new vector, so pages may
     // share one (null when empty).
     std::shared_ptr<const std::vector<Entry>> entries_;
+    // NameOrder::leadKey of each entry's name, index by index; null until a
+    // merge needs them, and after any other change of the entries.
+    std::shared_ptr<const std::vector<uint64_t>> leads_;
     std::vector<Pending> pending_;
 };
 

@@ -192,12 +192,35 @@ void GlobalIndexBulkBuild::build(std::span<SymbolIndexSet* const> sets,
                       {item.fileId, item.recordOffset, wordTails_[t].offset}, pages);
     }
 
+    // The index set of the database and that of a view often hold the same
+    // files and take the same new entries: the second page then takes the
+    // first one's merged arrays instead of merging them again.
+    struct Merged {
+        unsigned page;
+        GlobalIndexPage::Arrays before;
+        Tagged<GlobalIndexEntry>::Shared names;
+        Tagged<GlobalIndexWordEntry>::Shared words;
+        const GlobalIndexDatabase* result;
+    };
+    std::vector<Merged> merged;
     for (size_t s = 0; s < setCount; ++s) {
         GlobalIndexDatabase* pages[kPagesPerSet] = {&sets[s]->allSymbols, &sets[s]->types,
                                                     &sets[s]->topLevelTypes};
         for (unsigned p = 0; p < kPagesPerSet; ++p) {
             const unsigned bit = unsigned(s) * kPagesPerSet + p;
-            pages[p]->mergeSorted(names.take(bit), words.take(bit), files);
+            auto pageNames = names.take(bit);
+            auto pageWords = words.take(bit);
+            const GlobalIndexPage::Arrays before = pages[p]->page().arrays();
+            auto same = std::find_if(merged.begin(), merged.end(), [&](const Merged& m) {
+                return m.page == p && m.before == before && m.names == pageNames &&
+                       m.words == pageWords;
+            });
+            if (same != merged.end()) {
+                pages[p]->shareArraysOf(*same->result);
+                continue;
+            }
+            pages[p]->mergeSorted(pageNames, pageWords, files);
+            merged.push_back({p, before, std::move(pageNames), std::move(pageWords), pages[p]});
         }
     }
 

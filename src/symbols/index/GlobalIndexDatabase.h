@@ -41,6 +41,9 @@ public:
         page_.mergeSorted(std::move(names), std::move(words), files);
     }
 
+    // Takes the entries of `other` as they are (see GlobalIndexPage::shareArraysOf).
+    void shareArraysOf(const GlobalIndexDatabase& other) { page_.shareArraysOf(other.page_); }
+
     const GlobalIndexPage& page() const { return page_; }
     int32_t currentFileId() const { return currentFileId_; }
 

@@ -102,6 +102,16 @@ void GlobalIndexPage::mergeSorted(std::shared_ptr<const std::vector<GlobalIndexE
             std::move(words), [&files](const GlobalIndexWordEntry& e) { return keyOf(e, files); });
 }
 
+GlobalIndexPage::Arrays GlobalIndexPage::arrays() const {
+    return {nameArray_.entriesHandle(), wordArray_ ? wordArray_->entriesHandle() : nullptr};
+}
+
+void GlobalIndexPage::shareArraysOf(const GlobalIndexPage& other) {
+    nameArray_.shareEntriesOf(other.nameArray_);
+    if (wordArray_ && other.wordArray_)
+        wordArray_->shareEntriesOf(*other.wordArray_);
+}
+
 void GlobalIndexPage::clear() {
     nameArray_.clear();
     if (wordArray_)

@@ -57,6 +57,20 @@ public:
                      const SymbolTableLookup& files);
     bool updating() const { return updating_; }
 
+    // What the page's two arrays hold, as shared handles: pages with equal
+    // handles hold the very same entries.
+    struct Arrays {
+        std::shared_ptr<const void> names;
+        std::shared_ptr<const void> words;
+        bool operator==(const Arrays&) const = default;
+    };
+    Arrays arrays() const;
+    // Takes the entries of `other`, a page of the same kind, as they are:
+    // when this page held what `other` held before a merge and would merge
+    // the same entries, the result is `other`'s, and sharing it saves both
+    // the merge and the memory.
+    void shareArraysOf(const GlobalIndexPage& other);
+
     bool hasWordArray() const { return wordArray_ != nullptr; }
     const GlobalIndexPage_StartsWith& names() const { return nameArray_; }
     // The word array; an empty one for a page without a splitter.

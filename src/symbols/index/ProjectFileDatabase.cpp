@@ -141,6 +141,7 @@ ProjectFile* ProjectFileDatabase::addLooseFile(std::unique_ptr<ProjectFile> file
     byId_.resize(size_t(id) + 1);
     byId_[size_t(id)] = std::move(file);
     looseFiles_.push_back(f);
+    byPath_.add(f, FilePathIndex::Last);
     invalidateAllAssociated();
     return f;
 }
@@ -152,6 +153,7 @@ ProjectFile* ProjectFileDatabase::addProjectFile(std::unique_ptr<ProjectFile> fi
     byId_.resize(size_t(id) + 1);
     byId_[size_t(id)] = std::move(file);
     insertBeforeEqual(projectFiles_, f);
+    byPath_.add(f, FilePathIndex::First);
     view.addFile(f);
     invalidateAllAssociated();
     return f;
@@ -172,13 +174,7 @@ void ProjectFileDatabase::addFolder(ProjectFolder* folder, ProjectFolder* parent
 }
 
 ProjectFile* ProjectFileDatabase::findFileByPath(std::string_view fullPath) const {
-    for (ProjectFile* f : projectFiles_)
-        if (compareNoCase(f->info().GetFullPath(), fullPath) == 0)
-            return f;
-    for (ProjectFile* f : looseFiles_)
-        if (compareNoCase(f->info().GetFullPath(), fullPath) == 0)
-            return f;
-    return nullptr;
+    return byPath_.find(fullPath);
 }
 
 void ProjectFileDatabase::renameFile(ProjectFile* file, std::string_view newPath) {
@@ -200,7 +196,9 @@ void ProjectFileDatabase::renameFile(ProjectFile* file, std::string_view newPath
     libraryView_.removeFile(file);
     for (ProjectFolder* folder : holders)
         folder->removeFile(file); // added again below: the references balance
+    byPath_.remove(file);
     file->setPath(newPath);
+    byPath_.add(file, listed ? FilePathIndex::First : FilePathIndex::Last);
     if (listed)
         insertBeforeEqual(projectFiles_, file);
     if (inWorkspace)
@@ -576,6 +574,7 @@ void ProjectFileDatabase::forget(ProjectFile* file) {
         activeFile_ = nullptr;
     workspaceView_.removeFile(file);
     libraryView_.removeFile(file);
+    byPath_.remove(file);
     byId_[size_t(id)].reset();
 }
 
@@ -641,6 +640,7 @@ void ProjectFileDatabase::clear() {
     rebuildActiveContext();
     projectFiles_.clear();
     looseFiles_.clear();
+    byPath_.clear();
     byId_.clear();
     indexed_.clear();
     byId_.resize(size_t(nextId_)); // ids are never reused

@@ -17,6 +17,7 @@
 
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFolder.h"
+#include "symbols/index/FilePathIndex.h"
 #include "symbols/index/SymbolIndexSet.h"
 #include "symbols/index/SymbolTableLookup.h"
 
@@ -172,6 +173,7 @@ private:
     std::vector<std::unique_ptr<ProjectFile>> byId_; // the id map; null once deleted
     std::vector<ProjectFile*> projectFiles_;
     std::vector<ProjectFile*> looseFiles_;
+    FilePathIndex byPath_; // projectFiles_ then looseFiles_, by full path
     std::vector<ProjectFolder*> folders_;
     int32_t nextId_ = 0;
     ProjectFolder root_;

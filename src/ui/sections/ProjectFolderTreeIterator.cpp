@@ -35,62 +35,79 @@ void ProjectFolderTreeIterator::reset() {
     goTo(0);
 }
 
+void ProjectFolderTreeIterator::Listing::clear() {
+    folders.clear();
+    files.clear();
+    classes.clear();
+}
+
 void ProjectFolderTreeIterator::fill() {
-    folders_.clear();
-    files_.clear();
-    classes_.clear();
+    // The same filter again is a refresh: the database may have changed.
+    if (finder_.text() == lastFilter_)
+        everythingRead_ = false;
+    lastFilter_ = finder_.text();
     flat_ = !filterWithoutAnyText(finder_);
     if (!flat_) {
-        listEverything();
-    } else if (atRoot_) {
+        if (!everythingRead_) {
+            everything_.clear();
+            listEverything(everything_);
+            everythingRead_ = true;
+        }
+        shown_ = &everything_;
+        return;
+    }
+    filtered_.clear();
+    shown_ = &filtered_;
+    if (atRoot_) {
         if (folder_) {
             ProjectFolderIterator_FlatFilter found(*folder_, finder_);
             for (found.first(); !found.isDone(); found.next())
-                folders_.push_back(found.current());
+                filtered_.folders.push_back(found.current());
         } else {
             for (const ProjectFolder* f : *rootFolders_)
                 if (finder_.match(f->name(), FilterMatchMode::Plain))
-                    folders_.push_back(f);
+                    filtered_.folders.push_back(f);
         }
     } else {
         for (const ProjectFolder* f : folder_->subfolders())
             if (finder_.match(f->name(), FilterMatchMode::Plain))
-                folders_.push_back(f);
+                filtered_.folders.push_back(f);
         for (ProjectFile* file : folder_->files())
             if (finder_.match(file->info().GetFileName(), FilterMatchMode::Plain))
-                files_.push_back(file);
-        addClasses();
+                filtered_.files.push_back(file);
+        addClasses(filtered_);
     }
 }
 
-void ProjectFolderTreeIterator::listEverything() {
+void ProjectFolderTreeIterator::listEverything(Listing& out) const {
     if (!folder_) {
-        folders_.assign(rootFolders_->begin(), rootFolders_->end());
+        out.folders.assign(rootFolders_->begin(), rootFolders_->end());
         return;
     }
-    folders_.assign(folder_->subfolders().begin(), folder_->subfolders().end());
-    files_ = folder_->files();
-    addClasses();
+    out.folders.assign(folder_->subfolders().begin(), folder_->subfolders().end());
+    out.files = folder_->files();
+    addClasses(out);
 }
 
-void ProjectFolderTreeIterator::addClasses() {
+void ProjectFolderTreeIterator::addClasses(Listing& out) const {
     if (!folder_ || !panel_.getAppProperties().GetGlobalOptions().GetShowClassesInFolders())
         return;
     for (ProjectFile* file : folder_->files())
         for (int32_t offset : file->classOffsets())
-            classes_.emplace_back(file, offset);
+            out.classes.emplace_back(file, offset);
 }
 
 std::unique_ptr<BasicSymbol> ProjectFolderTreeIterator::makeNodeAt(size_t index) {
-    if (index < folders_.size()) {
-        const ProjectFolder& f = *folders_[index];
+    const Listing& rows = *shown_;
+    if (index < rows.folders.size()) {
+        const ProjectFolder& f = *rows.folders[index];
         const bool showPath = flat_ || (pathFlag_ && FolderNode::depthBelowRoot(f) >= 2);
         return std::make_unique<FolderNode>(rows_, f, showPath);
     }
-    size_t i = index - folders_.size();
-    if (i < files_.size())
-        return std::make_unique<FileNode>(rows_, *files_[i], FileNode::Label::Name);
-    i -= files_.size();
-    const auto& [file, offset] = classes_[i];
+    size_t i = index - rows.folders.size();
+    if (i < rows.files.size())
+        return std::make_unique<FileNode>(rows_, *rows.files[i], FileNode::Label::Name);
+    i -= rows.files.size();
+    const auto& [file, offset] = rows.classes[i];
     return std::make_unique<BasicSymbol_LocalSymbol>(rows_, rows_.read(file, offset));
 }

@@ -19,7 +19,9 @@
 //   folders.reset();        // "src  -  App\src", "src  -  Lib\src", ...
 //
 // With the path flag, folders two or more levels below the root always
-// show their path (the current file's folders come as one flat list).
+// show their path (the current file's folders come as one flat list). The
+// unfiltered contents are collected again only by a reset with an unchanged
+// filter: the panel refreshes the tree so after every change of the database.
 #pragma once
 
 #include "ui/browse/NodeTreeIterator.h"
@@ -46,15 +48,22 @@ public:
     bool flatMode() const { return flat_; }
 
 protected:
-    int rowCount() const override {
-        return static_cast<int>(folders_.size() + files_.size() + classes_.size());
-    }
+    int rowCount() const override { return static_cast<int>(shown_->rows()); }
     std::unique_ptr<BasicSymbol> makeNodeAt(size_t index) override;
 
 private:
+    // Rows in their order: folders, files, classes.
+    struct Listing {
+        std::vector<const ProjectFolder*> folders;
+        std::vector<ProjectFile*> files;
+        std::vector<std::pair<ProjectFile*, int32_t>> classes; // file, record offset
+        size_t rows() const { return folders.size() + files.size() + classes.size(); }
+        void clear();
+    };
+
     void fill();
-    void listEverything();
-    void addClasses();
+    void listEverything(Listing& out) const;
+    void addClasses(Listing& out) const;
 
     SymbolRowService rows_;
     const ProjectFolder* folder_;                    // null for a list section
@@ -62,7 +71,13 @@ private:
     bool atRoot_;
     bool pathFlag_;
     bool flat_ = false;
-    std::vector<const ProjectFolder*> folders_;
-    std::vector<ProjectFile*> files_;
-    std::vector<std::pair<ProjectFile*, int32_t>> classes_; // file, record offset
+    // The unfiltered contents, kept while the filter changes: a library
+    // folder lists tens of thousands of classes, and emptying the filter
+    // should not collect them again. A reset with the same filter (a refresh
+    // after the database changed) reads them again.
+    Listing everything_;
+    bool everythingRead_ = false;
+    Listing filtered_;
+    const Listing* shown_ = &everything_;
+    StringX lastFilter_; // the filter of the last fill
 };
