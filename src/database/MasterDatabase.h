@@ -43,6 +43,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class AppProperties;
@@ -191,7 +192,7 @@ public:
     size_t queuedReparseCount() const { return reparseQueue_.size(); }
     int totalQueued() const { return totalQueued_; }
     const StringX& pendingActivePath() const { return pendingActivePath_; }
-    size_t cachedFileCount() const { return cachedFiles_.size(); }
+    size_t cachedFileCount() const { return cachedFileCount_; }
     const std::set<std::string>& watchedDirs() const { return watchedDirs_; }
     const DirectoryWatcher& watcher() const { return watcher_; }
 
@@ -246,8 +247,10 @@ private:
     std::set<std::string> watchedDirs_; // handed to the watcher; with trailing "/"
     std::set<std::string> changedDirs_; // reported and not yet handled
     StringX pendingActivePath_;         // empty when none
-    std::vector<std::unique_ptr<ProjectFile>> cachedFiles_;         // read, not yet claimed
-    std::vector<std::pair<StringX, ProjectLoader>> projectLoaders_; // by extension
+    std::vector<std::unique_ptr<ProjectFile>> cachedFiles_;            // read; null once claimed
+    std::unordered_map<std::string, std::deque<size_t>> cachedByPath_; // lower-case path -> slots
+    size_t cachedFileCount_ = 0;                                       // not yet claimed
+    std::vector<std::pair<StringX, ProjectLoader>> projectLoaders_;    // by extension
     DatagramReader datagramReader_;
 
     MasterDatabaseObserver& observer() { return observer_ ? *observer_ : silentObserver_; }
