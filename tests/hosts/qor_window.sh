@@ -18,9 +18,18 @@ window=$(timeout 30 xdotool search --sync --name '^Qorvane$' | head -1) || fail 
 for _ in $(seq 100); do [ -f examples/Shapes.qorsln ] && break; sleep 0.1; done
 sleep 1
 xdotool windowfocus --sync "$window"
+shot=$artifacts/qor-xvfb.png
+import -window "$window" before.png || fail "no screenshot"
 xdotool type --delay 40 Circle
 sleep 1
-import -window root "$artifacts/qor-xvfb.png" || fail "no screenshot"
+import -window "$window" "$shot" || fail "no screenshot"
+# The window is drawn (its size, more than a few colours) and the filter
+# changed what it shows.
+read -r width height colours < <(identify -format '%w %h %k\n' "$shot")
+{ [ "$width" -ge 250 ] && [ "$height" -ge 400 ]; } || fail "the screenshot is ${width}x$height"
+[ "$colours" -ge 16 ] || fail "the window is blank: $colours colours"
+changed=$(compare -metric AE before.png "$shot" null: 2>&1) || true
+[ "${changed%%.*}" -ge 200 ] || fail "typing the filter changed $changed pixels"
 xdotool key Return
 for _ in $(seq 100); do [ -f opened ] && break; sleep 0.1; done
 [ "$(cat opened)" = "$scratch/examples/shapes.h:17:1" ] || fail "editor was sent to '$(cat opened 2>/dev/null)'"
