@@ -21,15 +21,22 @@ xdotool windowfocus --sync "$window"
 shot=$artifacts/qor-xvfb.png
 import -window "$window" before.png || fail "no screenshot"
 xdotool type --delay 40 Circle
-sleep 1
-import -window "$window" "$shot" || fail "no screenshot"
-# The window is drawn (its size, more than a few colours) and the filter
-# changed what it shows.
+# The filter answers when the tree below the filter boxes shows other rows
+# (pixels that differ there; the text typed and the caret lie above it).
+tree='[250x200+0+60]'
+changed=0
+for _ in $(seq 50); do
+  sleep 0.2
+  import -window "$window" "$shot" || fail "no screenshot"
+  changed=$(compare -metric AE "before.png$tree" "$shot$tree" null: 2>&1) || true
+  [ "${changed%%.*}" -ge 1000 ] && break
+done
+echo "tree pixels changed: $changed"
+[ "${changed%%.*}" -ge 1000 ] || fail "the tree did not answer the filter: $changed pixels changed"
+# The window is drawn at its size, in more than a few colours.
 read -r width height colours < <(identify -format '%w %h %k\n' "$shot")
 { [ "$width" -ge 250 ] && [ "$height" -ge 400 ]; } || fail "the screenshot is ${width}x$height"
 [ "$colours" -ge 16 ] || fail "the window is blank: $colours colours"
-changed=$(compare -metric AE before.png "$shot" null: 2>&1) || true
-[ "${changed%%.*}" -ge 200 ] || fail "typing the filter changed $changed pixels"
 xdotool key Return
 for _ in $(seq 100); do [ -f opened ] && break; sleep 0.1; done
 [ "$(cat opened)" = "$scratch/examples/shapes.h:17:1" ] || fail "editor was sent to '$(cat opened 2>/dev/null)'"
