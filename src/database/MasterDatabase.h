@@ -205,6 +205,10 @@ private:
     void buildMacroDatabase();
     void startParseTimer();
     void stopParseTimer();
+    // The frame of a slice and of processAllNow: false (and nothing begun)
+    // inside another or before create.
+    bool beginWork();
+    void endWork(bool changed);
     void runSlice();
     void onChangeTimer();
     void onChangeReport(std::unique_ptr<StringX> folder);
@@ -220,6 +224,8 @@ private:
     // The end of a batch of work: purge and drop cached files when changed.
     void finishBatch(bool changed);
     void dropCycle() { cycle_.drop(); }
+    // The end of a change of the workspace's special folders.
+    void endFolderChange();
     const ProjectLoader* projectLoaderFor(std::string_view extension) const;
 
     AppProperties& properties_;

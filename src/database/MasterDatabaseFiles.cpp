@@ -138,10 +138,7 @@ void MasterDatabase::removeManuallyAddedFiles() {
     database_->markViewsChanged();
     workspace.root().removeSubfolder(folder);
     database_->rebuildFolderLists(&workspace);
-    database_->finishUpdates(true);
-    database_->purgeUnreferenced();
-    dropCycle();
-    observer().afterChange(true);
+    endFolderChange();
 }
 
 void MasterDatabase::removeEditorFile(ProjectFile* file) {
@@ -161,8 +158,12 @@ void MasterDatabase::removeEditorFile(ProjectFile* file) {
             workspace.root().removeSubfolder(folder);
         database_->rebuildFolderLists(&workspace);
     }
+    endFolderChange();
+}
+
+void MasterDatabase::endFolderChange() {
     database_->finishUpdates(true);
-    database_->purgeUnreferenced();
+    database_->purgeUnreferenced(); // a file no folder lists any more goes
     dropCycle();
     observer().afterChange(true);
 }
