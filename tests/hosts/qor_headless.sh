@@ -8,7 +8,14 @@ qor=$QOR_BUILD/qor
 unset DISPLAY WAYLAND_DISPLAY
 
 cd "$scratch"
-"$qor" examples/Shapes.dsw > out.txt 2> err.txt || fail "exit status $?"
+# The README's first command, as it stands there: build/qor on the example.
+readme=$(grep -m1 -o 'scripts/build.sh && build/qor [^`]*' "$QOR_SOURCE/README.md") ||
+  fail "the README's first command does not run build/qor"
+read -ra words <<< "${readme#*build/}"
+mkdir data && ln -s ../examples data/examples
+status=0
+"$QOR_BUILD/${words[0]}" "${words[@]:1}" > out.txt 2> err.txt || status=$?
+[ "$status" = 0 ] || { cat err.txt >&2; fail "exit status $status"; }
 expect_row out.txt $'0\t+\t90\tgeometry\t'
 expect_row out.txt $'0\t+\t1\tCircle\t  -  geometry'
 expect_row out.txt $'0\t+\t9\tMeasured < typename T >\t  -  viewer'
