@@ -147,4 +147,18 @@ TEST(NamespaceDatabase, ANamespaceLivesWhileSomeFileDeclaresIt) {
     EXPECT_EQ(f.db.indexes().namespaces.root().types().count(), 2u);
 }
 
+TEST(NamespaceDatabase, ClearEmptiesTheRootInPlace) {
+    DatabaseFixture f({{"/p/a.cs", "namespace N { class A {} } class G {}"}});
+    const NamespaceSymbol* root = &f.db.indexes().namespaces.root();
+    f.db.clear();
+    // The panel's sections hold the root; it stays the same object, empty.
+    EXPECT_EQ(&f.db.indexes().namespaces.root(), root);
+    EXPECT_TRUE(root->children().empty());
+    EXPECT_EQ(root->types().count(), 0u);
+    EXPECT_TRUE(f.db.indexes().namespaces.allNamespaces().empty());
+    f.add("/p/b.cs", "namespace M { class B {} }");
+    ASSERT_EQ(root->children().size(), 1u);
+    EXPECT_EQ(root->children()[0]->displayName().str(), "M");
+}
+
 } // namespace

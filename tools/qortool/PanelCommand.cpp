@@ -305,9 +305,7 @@ private:
 
     void printRows() {
         for (const PanelRow& row : panelRows(panel_->tree().rows()))
-            out_.write("row", static_cast<long long>(row.index), static_cast<long long>(row.depth),
-                       std::string_view(&row.state, 1), static_cast<long long>(row.icon), row.label,
-                       row.grey);
+            std::fputs(panelRowRecord(row).c_str(), stdout);
         out_.write("selected", static_cast<long long>(panel_->tree().rows().selectedRow()));
     }
 
