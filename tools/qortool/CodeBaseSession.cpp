@@ -49,5 +49,9 @@ bool CodeBaseSession::load(bool progress) {
         std::fprintf(stderr, "qortool: %s\n", error.c_str());
         return false;
     }
+    // Like a peer indexer's warning: the rest of the code base is complete,
+    // so the command goes on and its status stays 0.
+    for (const auto& [path, reason] : cb_.unreadable)
+        cannotRead(path.view(), reason);
     return true;
 }

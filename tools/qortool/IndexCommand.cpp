@@ -8,9 +8,10 @@
 //
 // With a terminal on stderr a progress bar runs while the files are parsed.
 // With --cache FILE, files unchanged since FILE was written are indexed from
-// it instead of being parsed, and FILE is written afterwards. C++ files are
-// read with the macros of --macros FILE, else of the shipped macro file
-// (CodeBaseSession.h).
+// it instead of being parsed, and FILE is written afterwards. A file that
+// cannot be read gets "qortool: cannot read PATH: REASON" on stderr and
+// keeps what the cache held for it. C++ files are read with the macros of
+// --macros FILE, else of the shipped macro file (CodeBaseSession.h).
 #include "CodeBaseSession.h"
 
 #include <cstdio>

@@ -13,6 +13,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ProjectFileDatabase;
@@ -29,6 +30,9 @@ struct CodeBase {
     bool allowLibrary = true;
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
+    // After load: each file that exists but could not be read, with the
+    // error number (or kNotRegularFile) saying why. Loading goes on without it.
+    std::vector<std::pair<StringX, int>> unreadable;
 
     // Reads --library, --cache FILE, PATH... and, through `extra`, the
     // caller's options; false with a usage message in `error`. Paths are
