@@ -69,7 +69,7 @@ status=0
 grep -q "	A	" out || fail "the readable file after the unreadable one is not listed"
 
 # A folder walk passes over FIFOs and devices, reports an unreadable file
-# once and goes on (relative paths: the walk keeps '/').
+# once and goes on (a relative path walked like an absolute one).
 mkdir -p tree/sub
 cp a.h tree/a.h
 cp locked.h tree/sub/locked.h
@@ -79,7 +79,7 @@ ln -s /dev/zero tree/zero.h
 status=0
 timeout 20 "${as_user[@]}" "$qortool" index tree > out 2> err || status=$?
 [ "$status" = 0 ] || fail "index of a tree with an unreadable file: exit $status"
-[ "$(cat err)" = "qortool: cannot read tree/sub/locked.h: Permission denied" ] ||
+[ "$(cat err)" = "qortool: cannot read $dir/tree/sub/locked.h: Permission denied" ] ||
   fail "index of a tree with an unreadable file said: $(cat err)"
 [ "$(head -2 out)" = "$(printf 'files\t2\nsymbols\t1')" ] ||
   fail "index of a tree with special files: $(cat out)"
