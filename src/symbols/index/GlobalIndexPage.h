@@ -52,9 +52,8 @@ public:
     // dropped by a page without a splitter); existing entries go first
     // among equals.
     // An empty page shares the given arrays rather than copying them.
-    void mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
-                     std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
-                     const SymbolTableLookup& files);
+    void mergeSorted(GlobalIndexRun<GlobalIndexEntry>::Ptr names,
+                     GlobalIndexRun<GlobalIndexWordEntry>::Ptr words, const SymbolTableLookup& files);
     bool updating() const { return updating_; }
 
     // What the page's two arrays hold, as shared handles: pages with equal

@@ -147,7 +147,7 @@ bool writeReplacing(const StringX& path, const std::string& bytes) {
 // The entries of one array with file places for ids; false when some entry
 // belongs to a file outside the list.
 template <class Entry>
-bool putArray(Writer& out, const std::vector<Entry>& entries,
+bool putArray(Writer& out, std::span<const Entry> entries,
               const std::vector<int32_t>& placeOfId) {
     out.put(uint8_t(sizeof(Entry) == sizeof(GlobalIndexWordEntry) ? 1 : 0));
     out.put(uint32_t(entries.size()));
@@ -161,12 +161,13 @@ bool putArray(Writer& out, const std::vector<Entry>& entries,
 }
 
 template <class Entry>
-std::shared_ptr<const std::vector<Entry>> getArray(Reader& in, uint32_t count,
-                                                   const std::vector<int32_t>& idOfPlace) {
+typename GlobalIndexRun<Entry>::Ptr getArray(Reader& in, uint32_t count,
+                                             const std::vector<int32_t>& idOfPlace) {
     const char* data = in.take(size_t(count) * sizeof(Entry));
-    auto out = std::make_shared<std::vector<Entry>>();
+    std::vector<Entry> kept;
     if (!data)
-        return out;
+        return GlobalIndexRun<Entry>::owning(std::move(kept));
+    auto out = &kept;
     out->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         Entry e;
@@ -176,7 +177,7 @@ std::shared_ptr<const std::vector<Entry>> getArray(Reader& in, uint32_t count,
         e.fileId = idOfPlace[size_t(e.fileId)];
         out->push_back(e);
     }
-    return out;
+    return GlobalIndexRun<Entry>::owning(std::move(kept));
 }
 
 } // namespace
@@ -220,15 +221,15 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
     std::vector<const void*> written;
     std::vector<uint32_t> pageArrays;
     Writer arrays;
-    auto arrayNumber = [&](const auto& entries) -> uint32_t {
+    auto arrayNumber = [&](auto entries) -> uint32_t {
         if (entries.empty())
             return kNoArray;
         for (size_t i = 0; i < written.size(); ++i)
-            if (written[i] == &entries)
+            if (written[i] == entries.data())
                 return uint32_t(i);
         if (!putArray(arrays, entries, placeOfId))
             return kNoArray - 1; // marks failure
-        written.push_back(&entries);
+        written.push_back(entries.data());
         return uint32_t(written.size() - 1);
     };
     for (const SymbolIndexSet* set : db.indexSets())
@@ -297,8 +298,8 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
         return {};
 
     const uint32_t arrayCount = in.get<uint32_t>();
-    std::vector<std::shared_ptr<const std::vector<GlobalIndexEntry>>> names;
-    std::vector<std::shared_ptr<const std::vector<GlobalIndexWordEntry>>> words;
+    std::vector<GlobalIndexRun<GlobalIndexEntry>::Ptr> names;
+    std::vector<GlobalIndexRun<GlobalIndexWordEntry>::Ptr> words;
     for (uint32_t i = 0; i < arrayCount && in.ok(); ++i) {
         const bool isWords = in.get<uint8_t>() != 0;
         const uint32_t count = in.get<uint32_t>();
@@ -316,8 +317,8 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
              (pageArrays[i + 1] >= arrayCount || !words[pageArrays[i + 1]])))
             return {};
 
-    const auto none = std::make_shared<const std::vector<GlobalIndexEntry>>();
-    const auto noWords = std::make_shared<const std::vector<GlobalIndexWordEntry>>();
+    const GlobalIndexRun<GlobalIndexEntry>::Ptr none;
+    const GlobalIndexRun<GlobalIndexWordEntry>::Ptr noWords;
     size_t at = 0;
     for (SymbolIndexSet* set : db.indexSets())
         for (GlobalIndexDatabase* index : indexesOf(*set)) {
