@@ -12,6 +12,8 @@
 // listing the whole index while the filter is empty. Runs on Qt's offscreen
 // platform unless QT_QPA_PLATFORM says otherwise (QT_QPA_PLATFORM=xcb under
 // Xvfb or a desktop draws to a real window).
+#include "FrameTimes.h"
+
 #include "database/MasterDatabase.h"
 #include "ide/QorIde.h"
 #include "options/AppProperties.h"
@@ -30,13 +32,11 @@
 #include "ui/sections/ProjectFolderTreeIterator.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -93,17 +93,6 @@ struct SolutionSections {
     ProjectFileTreeIterator files;
     GlobalIndexTreeIterator symbols;
 };
-
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
 
 } // namespace
 
@@ -176,47 +165,21 @@ int main(int argc, char** argv) {
     tree.setFocus();
     QApplication::processEvents();
 
-    const std::string word = "shared_ptr";
-    std::vector<std::vector<double>> times(word.size()), cpu(word.size());
-    std::vector<int> counts(word.size());
+    FrameTimes frames("shared_ptr");
+    const std::string& word = frames.word();
     for (int round = 0; round < rounds; ++round) {
         tree.setFilter("", false, false, nullptr);
         tree.viewport()->repaint();
         QApplication::processEvents();
         for (size_t n = 1; n <= word.size(); ++n) {
-            QElapsedTimer timer;
-            timer.start();
-            const double cpuStart = threadCpuMs();
-            tree.setFilter(word.substr(0, n), false, false, nullptr);
-            tree.viewport()->repaint();
-            times[n - 1].push_back(double(timer.nsecsElapsed()) / 1e6);
-            cpu[n - 1].push_back(threadCpuMs() - cpuStart);
-            counts[n - 1] = tree.rows().rowCount();
+            frames.measure(n, [&] {
+                tree.setFilter(word.substr(0, n), false, false, nullptr);
+                tree.viewport()->repaint();
+                return tree.rows().rowCount();
+            });
             QApplication::processEvents(); // what the loop does between keystrokes
         }
     }
-    // Wall time is what the user waits; CPU time (this thread's) shows how
-    // much of it is the tree's own work on a machine shared with others.
-    std::printf("%-12s %8s %18s %18s\n", "", "", "wall ms", "CPU ms");
-    std::printf("%-12s %8s %9s %8s %9s %8s\n", "filter", "rows", "median", "worst", "median",
-                "worst");
-    double worstMedian = 0, worstAll = 0;
-    for (size_t n = 1; n <= word.size(); ++n) {
-        const std::vector<double>& t = times[n - 1];
-        const std::vector<double>& c = cpu[n - 1];
-        const double med = median(t), worst = *std::max_element(t.begin(), t.end());
-        worstMedian = std::max(worstMedian, med);
-        worstAll = std::max(worstAll, worst);
-        std::printf("%-12s %8d %9.2f %8.2f %9.2f %8.2f\n", word.substr(0, n).c_str(), counts[n - 1],
-                    med, worst, median(c), *std::max_element(c.begin(), c.end()));
-    }
-    std::printf("over %d rounds: slowest median %.2f ms, worst frame %.2f ms wall (goal 16 ms)\n",
-                rounds, worstMedian, worstAll);
-    if (FILE* load = std::fopen("/proc/loadavg", "r")) {
-        char line[128] = {};
-        if (std::fgets(line, sizeof line, load))
-            std::printf("load average: %s", line);
-        std::fclose(load);
-    }
+    frames.report(rounds);
     return 0;
 }

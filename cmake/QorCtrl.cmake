@@ -1,7 +1,9 @@
 # The QorCtrl shared library: every subsystem library linked whole, plus the
-# version stamp that ModuleVersion reads back at run time.
+# version stamp that ModuleVersion reads back at run time and the factory
+# that creates the panel by its ProgID (ComCreateInstance).
 get_property(qor_libraries GLOBAL PROPERTY QOR_LIBRARIES)
-add_library(QorCtrl SHARED ${PROJECT_SOURCE_DIR}/src/control/ctrl/QorCtrlVersion.cpp)
+add_library(QorCtrl SHARED ${PROJECT_SOURCE_DIR}/src/control/ctrl/QorCtrlVersion.cpp
+            ${PROJECT_SOURCE_DIR}/src/control/ctrl/QorCtrlFactory.cpp)
 set_target_properties(QorCtrl PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 target_include_directories(QorCtrl PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(QorCtrl PRIVATE

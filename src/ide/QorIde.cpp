@@ -44,6 +44,8 @@ bool QorIde::ActivateFile(const StringX& path, int32_t row, int32_t column) {
         return fail("Cannot open " + path.str() + ": the editor " + command.argv[0] + " (from " +
                     command.source + ") could not be started: " + std::strerror(start.error));
     QOR_LOG(LogLevel::Remark, "Opened " + path.str() + " with " + start.program.str());
+    if (fileOpenedHandler_)
+        fileOpenedHandler_(path);
     return true;
 }
 

@@ -17,7 +17,8 @@
 //
 // The popup menus it makes are plain menus of the window system, and status
 // texts go to the program's window: the program installs both with
-// setPopupMenuFactory and setStatusTextHandler.
+// setPopupMenuFactory and setStatusTextHandler (and may follow the files
+// opened with setFileOpenedHandler).
 #pragma once
 
 #include "ide/Ide.h"
@@ -29,6 +30,7 @@ public:
     using PopupMenuFactory =
         std::function<std::unique_ptr<IPopupMenu>(platform::WindowHandle parentWindow)>;
     using StatusTextHandler = std::function<void(const StringX& text)>;
+    using FileOpenedHandler = std::function<void(const StringX& path)>;
 
     static constexpr uint32_t kSliceMs = 2000;
 
@@ -51,10 +53,17 @@ public:
     void setStatusTextHandler(StatusTextHandler handler) {
         statusTextHandler_ = std::move(handler);
     }
+    // Told of every file ActivateFile has handed to the editor: without an
+    // IDE, the file last opened is the one the user is looking at (the
+    // program makes it the current file of the local view).
+    void setFileOpenedHandler(FileOpenedHandler handler) {
+        fileOpenedHandler_ = std::move(handler);
+    }
 
 private:
     StringX compilerFolder_;
     StringX includeFolders_;
     PopupMenuFactory popupMenuFactory_;
     StatusTextHandler statusTextHandler_;
+    FileOpenedHandler fileOpenedHandler_;
 };

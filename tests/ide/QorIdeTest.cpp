@@ -53,6 +53,8 @@ TEST(QorIdeTest, ActivateFileOpensTheFileInTheUsersEditorAtRowAndColumn) {
     QorIde ide;
     std::vector<StringX> status;
     ide.setStatusTextHandler([&](const StringX& text) { status.push_back(text); });
+    std::vector<StringX> opened;
+    ide.setFileOpenedHandler([&](const StringX& path) { opened.push_back(path); });
     LogCapture log;
     EXPECT_TRUE(ide.ActivateFile(StringX(file), 12, 3));
     EXPECT_EQ(waitForFile(out), file + "\n+12:3\n");
@@ -60,6 +62,7 @@ TEST(QorIdeTest, ActivateFileOpensTheFileInTheUsersEditorAtRowAndColumn) {
     EXPECT_TRUE(ide.ActivateFile(StringX(file)));
     EXPECT_EQ(waitForFile(out), file + "\n+1:1\n");
     EXPECT_TRUE(status.empty());
+    EXPECT_EQ(opened, (std::vector<StringX>{StringX(file), StringX(file)}));
 }
 
 TEST(QorIdeTest, MissingFileOrEditorIsLoggedAndShownNeverThrown) {
@@ -68,6 +71,8 @@ TEST(QorIdeTest, MissingFileOrEditorIsLoggedAndShownNeverThrown) {
     QorIde ide;
     std::vector<StringX> status;
     ide.setStatusTextHandler([&](const StringX& text) { status.push_back(text); });
+    bool opened = false;
+    ide.setFileOpenedHandler([&](const StringX&) { opened = true; });
     LogCapture log;
     {
         ScopedEnv editor("QOR_EDITOR", "qor-no-such-editor +%l %f");
@@ -83,6 +88,7 @@ TEST(QorIdeTest, MissingFileOrEditorIsLoggedAndShownNeverThrown) {
         "Cannot open " + folder.folder() + ": it is a folder"};
     ASSERT_EQ(log.messages().size(), 3u);
     ASSERT_EQ(status.size(), 3u);
+    EXPECT_FALSE(opened) << "nothing was opened";
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(log.messages()[i], "Warning: " + expected[i]);
         EXPECT_EQ(status[i].str(), expected[i]);

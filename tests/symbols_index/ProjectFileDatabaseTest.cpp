@@ -64,6 +64,26 @@ TEST(ProjectFileDatabase, PurgeDeletesUnreferencedFilesWithTheirEntries) {
     EXPECT_GT(c->id(), id + 1);
 }
 
+TEST(ProjectFileDatabase, ClearEmptiesTheViewsKeepingTheirRoots) {
+    DatabaseFixture f({{"/p/a.cs", "class A {}"}, {"/lib/l.cs", "class L {}"}});
+    auto* folder = new ProjectFolder("src", 11, &f.db.workspaceView(), true, true, true);
+    f.db.workspaceView().root().addSubfolder(folder);
+    const ProjectFolder* workspaceRoot = &f.db.workspaceView().root();
+    const ProjectFolder* libraryRoot = &f.db.libraryView().root();
+    f.db.clear();
+    // Sections hold the roots; they stay the same objects, empty.
+    EXPECT_EQ(&f.db.workspaceView().root(), workspaceRoot);
+    EXPECT_EQ(&f.db.libraryView().root(), libraryRoot);
+    for (ProjectView* view : {&f.db.workspaceView(), &f.db.libraryView()}) {
+        EXPECT_TRUE(view->root().subfolders().empty());
+        EXPECT_TRUE(view->root().files().empty());
+        EXPECT_TRUE(view->files().empty());
+    }
+    EXPECT_TRUE(f.db.projectFiles().empty());
+    ProjectFile* again = f.add("/p/b.cs", "class B {}");
+    EXPECT_EQ(f.db.workspaceView().root().files(), std::vector<ProjectFile*>{again});
+}
+
 TEST(ProjectFileDatabase, AReparseThatAddsAClassInvalidatesEveryAssociatedCache) {
     DatabaseFixture f({{"/p/a.cs", "class A {}"}, {"/p/b.cs", "class B {}"}});
     std::vector<int32_t> ids;

@@ -67,8 +67,20 @@ std::optional<uint64_t> parseMilliseconds(std::string_view text) {
     return value;
 }
 
-// Takes one line; an empty reason when it is fine.
-std::string readStep(std::string_view line, std::string_view workingFolder, SessionStep& step) {
+} // namespace
+
+std::string absoluteCommandPath(std::string_view path, std::string_view workingFolder) {
+    std::filesystem::path absolute(path);
+    if (absolute.is_relative())
+        absolute = std::filesystem::path(workingFolder) / absolute;
+    std::string clean = absolute.lexically_normal().string();
+    while (clean.size() > 1 && clean.back() == '/')
+        clean.pop_back();
+    return clean;
+}
+
+std::string readSessionLine(std::string_view line, std::string_view workingFolder,
+                            SessionStep& step) {
     size_t blank = 0;
     while (blank < line.size() && !isBlank(line[blank]))
         ++blank;
@@ -107,18 +119,6 @@ std::string readStep(std::string_view line, std::string_view workingFolder, Sess
     return {};
 }
 
-} // namespace
-
-std::string absoluteCommandPath(std::string_view path, std::string_view workingFolder) {
-    std::filesystem::path absolute(path);
-    if (absolute.is_relative())
-        absolute = std::filesystem::path(workingFolder) / absolute;
-    std::string clean = absolute.lexically_normal().string();
-    while (clean.size() > 1 && clean.back() == '/')
-        clean.pop_back();
-    return clean;
-}
-
 std::vector<SessionStep> readSessionScript(std::string_view text, std::string_view workingFolder,
                                            std::vector<SessionScriptError>& errors) {
     std::vector<SessionStep> steps;
@@ -131,7 +131,7 @@ std::vector<SessionStep> readSessionScript(std::string_view text, std::string_vi
         if (line.empty() || line.front() == '#')
             continue;
         SessionStep step{SessionStep::Print, number, {}, 0, false};
-        std::string reason = readStep(line, workingFolder, step);
+        std::string reason = readSessionLine(line, workingFolder, step);
         if (reason.empty())
             steps.push_back(std::move(step));
         else

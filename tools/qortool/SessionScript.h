@@ -58,6 +58,11 @@ struct SessionScriptError {
 std::vector<SessionStep> readSessionScript(std::string_view text, std::string_view workingFolder,
                                            std::vector<SessionScriptError>& errors);
 
+// Reads one line (trimmed, not a comment) into `step`; the reason when it
+// cannot take it, else empty.
+std::string readSessionLine(std::string_view line, std::string_view workingFolder,
+                            SessionStep& step);
+
 // `path` made absolute against `workingFolder` and cleaned of ".", ".." and
 // repeated or trailing separators.
 std::string absoluteCommandPath(std::string_view path, std::string_view workingFolder);

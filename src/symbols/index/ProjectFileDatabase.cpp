@@ -59,8 +59,11 @@ ProjectView::ProjectView(bool ownsSubfolders, ProjectFileDatabase& database)
 ProjectView::~ProjectView() = default;
 
 void ProjectView::clear() {
-    root_ =
-        std::make_unique<ProjectFolder>("", FolderKind::Root, this, ownsSubfolders_, true, true);
+    // Emptied in place, as a new root would start: the panel's sections
+    // keep the root, and must not be left holding a deleted one.
+    root_->removeAllFiles();
+    root_->removeAllExtraFiles();
+    root_->deleteSubfolders();
     files_.clear();
     folders_.clear();
     indexes_.clear();
