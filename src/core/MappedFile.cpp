@@ -245,8 +245,7 @@ bool MappedFile::readWhole(int fd) {
 }
 
 bool MappedFile::mappedInPlace() const {
-    return leaseSlot_ >= 0 &&
-           gSlots[leaseSlot_].state.load(std::memory_order_acquire) == kActive;
+    return leaseSlot_ >= 0 && gSlots[leaseSlot_].state.load(std::memory_order_acquire) == kActive;
 }
 
 MappedFile::~MappedFile() {

@@ -365,7 +365,8 @@ private:
     // direct-mapped cache over `keyOf`).
     template <class KeyOf> class RecentKeys {
     public:
-        RecentKeys(std::span<const Entry> entries, KeyOf& keyOf) : entries_(entries), keyOf_(keyOf) {}
+        RecentKeys(std::span<const Entry> entries, KeyOf& keyOf)
+            : entries_(entries), keyOf_(keyOf) {}
         const GlobalIndexSortKey& operator()(size_t i) {
             Slot& slot = slots_[i % slots_.size()];
             if (slot.index != i) {

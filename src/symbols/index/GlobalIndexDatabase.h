@@ -36,7 +36,8 @@ public:
     void clear() { page_.clear(); }
     // Merges entries already in index order (a bulk build) into the page.
     void mergeSorted(GlobalIndexRun<GlobalIndexEntry>::Ptr names,
-                     GlobalIndexRun<GlobalIndexWordEntry>::Ptr words, const SymbolTableLookup& files) {
+                     GlobalIndexRun<GlobalIndexWordEntry>::Ptr words,
+                     const SymbolTableLookup& files) {
         page_.mergeSorted(std::move(names), std::move(words), files);
     }
 

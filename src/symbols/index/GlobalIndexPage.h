@@ -53,7 +53,8 @@ public:
     // among equals.
     // An empty page shares the given arrays rather than copying them.
     void mergeSorted(GlobalIndexRun<GlobalIndexEntry>::Ptr names,
-                     GlobalIndexRun<GlobalIndexWordEntry>::Ptr words, const SymbolTableLookup& files);
+                     GlobalIndexRun<GlobalIndexWordEntry>::Ptr words,
+                     const SymbolTableLookup& files);
     bool updating() const { return updating_; }
 
     // What the page's two arrays hold, as shared handles: pages with equal

@@ -147,8 +147,7 @@ bool writeReplacing(const StringX& path, const std::string& bytes) {
 // The entries of one array with file places for ids; false when some entry
 // belongs to a file outside the list.
 template <class Entry>
-bool putArray(Writer& out, std::span<const Entry> entries,
-              const std::vector<int32_t>& placeOfId) {
+bool putArray(Writer& out, std::span<const Entry> entries, const std::vector<int32_t>& placeOfId) {
     out.put(uint8_t(sizeof(Entry) == sizeof(GlobalIndexWordEntry) ? 1 : 0));
     out.put(uint32_t(entries.size()));
     for (Entry e : entries) {
