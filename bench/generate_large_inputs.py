@@ -23,7 +23,7 @@ CPP_BLOCK = """namespace gen{n} {{
 #define GEN_CHECK_{n}(x) ((x) > {n} ? (x) : {n})
 typedef unsigned long gen_handle_{n};
 enum GenState{n} {{ GEN_IDLE_{n}, GEN_BUSY_{n} = 4, GEN_DONE_{n} }};
-class Widget{n} : public gen{p}::Widget{p}, protected IObserver {{
+class Widget{n} : {base}protected IObserver {{
 public:
     Widget{n}();
     explicit Widget{n}(const Widget{n}& other);
@@ -55,7 +55,7 @@ CS_BLOCK = """namespace Gen{n}
     public delegate void Changed{n}(object sender, int code);
     public enum State{n} {{ Idle, Busy = 4, Done }}
     [Serializable]
-    public class Widget{n} : Gen{p}.Widget{p}, IObserver
+    public class Widget{n} : {base}IObserver
     {{
         private int[] values = new int[8];
         private string name;
@@ -78,11 +78,14 @@ CS_BLOCK = """namespace Gen{n}
 """
 
 
-def repeated(block, size, out):
+def repeated(block, size, out, base):
+    # Each class derives from one of the hundred before it: inheritance
+    # chains stay at most a hundred deep, as in real code.
     n = 0
     written = 0
     while written < size:
-        text = block.format(n=n, p=max(n - 1, 0))
+        p = (n - 1) % 100 if n > 0 else None
+        text = block.format(n=n, base=base.format(p=p) if p is not None else "")
         out.write(text)
         written += len(text)
         n += 1
@@ -111,9 +114,9 @@ def main():
     kind, size, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     with open(path, "w") as out:
         if kind == "cpp-header":
-            repeated(CPP_BLOCK, size, out)
+            repeated(CPP_BLOCK, size, out, "public gen{p}::Widget{p}, ")
         elif kind == "cs-file":
-            repeated(CS_BLOCK, size, out)
+            repeated(CS_BLOCK, size, out, "Gen{p}.Widget{p}, ")
         elif kind == "cpp-members":
             members(size, out, True)
         elif kind == "cs-members":

@@ -11,10 +11,10 @@
 #   members   one class of 100,000 and of 1,000,000 members (C++ and C#)
 #   nesting   30,000 class bodies and 30,000 namespaces nested in each other
 #             (C++ and C#)
-# Each row gives the input, its size, the symbols listed, then for each command
-# the CPU seconds (user + system), the peak resident memory and the exit
-# status when it was not 0 (a crash or a limit). A run is stopped after
-# 600 seconds.
+# Each row gives the input, its size, the symbols listed, then for each of
+# `symbols FILE`, `index FOLDER` and `hierarchy FOLDER` the CPU seconds (user
+# + system), the peak resident memory and the exit status when it was not 0
+# (a crash or a limit). A run is stopped after 600 seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 qortool=${1:-$root/build/qortool}
@@ -46,14 +46,17 @@ row() {
   read -r ssec smb sstatus < <(measure symbols "$folder/input.$ext")
   symbols=$(grep -cv '^[=#]' "$work/out" || true)
   read -r isec imb istatus < <(measure index "$folder")
+  read -r hsec hmb hstatus < <(measure hierarchy "$folder")
   note() { [ "$1" = 0 ] && echo "" || echo " (exit $1)"; }
-  printf '%-24s %8.1f %9d | %8.2f %7d%s | %8.2f %7d%s\n' "$label" \
+  printf '%-26s %6.1f %8d | %7.2f %6d%s | %7.2f %6d%s | %7.2f %6d%s\n' "$label" \
     "$(echo "scale=1; $bytes / 1000000" | bc)" "$symbols" \
-    "$ssec" "$smb" "$(note "$sstatus")" "$isec" "$imb" "$(note "$istatus")"
+    "$ssec" "$smb" "$(note "$sstatus")" "$isec" "$imb" "$(note "$istatus")" \
+    "$hsec" "$hmb" "$(note "$hstatus")"
 }
 
 echo "CPU seconds on one core; peak resident memory in MB"
-printf '%-24s %8s %9s | %8s %7s | %8s %7s\n' input MB symbols "symbols" MB "index" MB
+printf '%-26s %6s %8s | %7s %6s | %7s %6s | %7s %6s\n' input MB symbols symbols MB index MB \
+  hierarchy MB
 for lang in cpp cs; do
   kind=cpp-header ext=h
   [ $lang = cs ] && kind=cs-file ext=cs

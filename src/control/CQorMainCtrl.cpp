@@ -154,6 +154,9 @@ void CQorMainCtrl::createChildren() {
         // Only the user's edits: texts the panel puts in are applied by it.
         connect(edit, &QLineEdit::textEdited, this, [this] { onFilterEdited(); });
         edit->installEventFilter(this);
+        // A drop on a box is the panel's: text replaces the filter, files are
+        // queued (an edit would insert the text, or the files' addresses).
+        edit->setAcceptDrops(false);
     }
     tree_->installEventFilter(this);
     window_ = std::make_unique<platform::CallbackWindow>(

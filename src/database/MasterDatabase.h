@@ -43,6 +43,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class AppProperties;
@@ -191,7 +192,7 @@ public:
     size_t queuedReparseCount() const { return reparseQueue_.size(); }
     int totalQueued() const { return totalQueued_; }
     const StringX& pendingActivePath() const { return pendingActivePath_; }
-    size_t cachedFileCount() const { return cachedFiles_.size(); }
+    size_t cachedFileCount() const { return cachedFileCount_; }
     const std::set<std::string>& watchedDirs() const { return watchedDirs_; }
     const DirectoryWatcher& watcher() const { return watcher_; }
 
@@ -204,6 +205,10 @@ private:
     void buildMacroDatabase();
     void startParseTimer();
     void stopParseTimer();
+    // The frame of a slice and of processAllNow: false (and nothing begun)
+    // inside another or before create.
+    bool beginWork();
+    void endWork(bool changed);
     void runSlice();
     void onChangeTimer();
     void onChangeReport(std::unique_ptr<StringX> folder);
@@ -219,6 +224,8 @@ private:
     // The end of a batch of work: purge and drop cached files when changed.
     void finishBatch(bool changed);
     void dropCycle() { cycle_.drop(); }
+    // The end of a change of the workspace's special folders.
+    void endFolderChange();
     const ProjectLoader* projectLoaderFor(std::string_view extension) const;
 
     AppProperties& properties_;
@@ -246,8 +253,10 @@ private:
     std::set<std::string> watchedDirs_; // handed to the watcher; with trailing "/"
     std::set<std::string> changedDirs_; // reported and not yet handled
     StringX pendingActivePath_;         // empty when none
-    std::vector<std::unique_ptr<ProjectFile>> cachedFiles_;         // read, not yet claimed
-    std::vector<std::pair<StringX, ProjectLoader>> projectLoaders_; // by extension
+    std::vector<std::unique_ptr<ProjectFile>> cachedFiles_;            // read; null once claimed
+    std::unordered_map<std::string, std::deque<size_t>> cachedByPath_; // lower-case path -> slots
+    size_t cachedFileCount_ = 0;                                       // not yet claimed
+    std::vector<std::pair<StringX, ProjectLoader>> projectLoaders_;    // by extension
     DatagramReader datagramReader_;
 
     MasterDatabaseObserver& observer() { return observer_ ? *observer_ : silentObserver_; }

@@ -3,6 +3,7 @@
 // view, and the associated-file cycle.
 #include "database/MasterDatabase.h"
 
+#include "core/AsciiCase.h"
 #include "core/EventLog.h"
 #include "core/FileInfo.h"
 #include "options/AppProperties.h"
@@ -43,25 +44,35 @@ StringX cachePathFor(std::string_view path) {
 
 bool MasterDatabase::loadCacheFile(const StringX& path) {
     ProjectFileDatabase* database = database_.get();
-    return ProjectFileDatabaseArchiver().load(
+    const size_t before = cachedFiles_.size();
+    const bool loaded = ProjectFileDatabaseArchiver().load(
         path, [database](std::string_view p) { return database && database->findFileByPath(p); },
         cachedFiles_);
+    // Loaders claim cached files one by one as they list them: by path, in
+    // one lookup each, the first one read first.
+    for (size_t slot = before; slot < cachedFiles_.size(); ++slot)
+        cachedByPath_[asciiLowerCase(cachedFiles_[slot]->info().GetFullPath())].push_back(slot);
+    cachedFileCount_ += cachedFiles_.size() - before;
+    return loaded;
 }
 
 std::unique_ptr<ProjectFile> MasterDatabase::takeCachedFile(std::string_view path) {
-    for (auto it = cachedFiles_.begin(); it != cachedFiles_.end(); ++it) {
-        if (compareNoCase((*it)->info().GetFullPath(), path) == 0) {
-            std::unique_ptr<ProjectFile> file = std::move(*it);
-            cachedFiles_.erase(it);
-            return file;
-        }
-    }
-    return nullptr;
+    auto at = cachedByPath_.find(asciiLowerCase(path));
+    if (at == cachedByPath_.end())
+        return nullptr;
+    std::unique_ptr<ProjectFile> file = std::move(cachedFiles_[at->second.front()]);
+    at->second.pop_front();
+    if (at->second.empty())
+        cachedByPath_.erase(at);
+    --cachedFileCount_;
+    return file;
 }
 
 void MasterDatabase::dropCachedFiles() {
     QOR_LOG(LogLevel::Debug, "Removing all qordb-cached files");
     cachedFiles_.clear();
+    cachedByPath_.clear();
+    cachedFileCount_ = 0;
 }
 
 void MasterDatabase::saveSolutionCache() {
@@ -127,10 +138,7 @@ void MasterDatabase::removeManuallyAddedFiles() {
     database_->markViewsChanged();
     workspace.root().removeSubfolder(folder);
     database_->rebuildFolderLists(&workspace);
-    database_->finishUpdates(true);
-    database_->purgeUnreferenced();
-    dropCycle();
-    observer().afterChange(true);
+    endFolderChange();
 }
 
 void MasterDatabase::removeEditorFile(ProjectFile* file) {
@@ -150,8 +158,12 @@ void MasterDatabase::removeEditorFile(ProjectFile* file) {
             workspace.root().removeSubfolder(folder);
         database_->rebuildFolderLists(&workspace);
     }
+    endFolderChange();
+}
+
+void MasterDatabase::endFolderChange() {
     database_->finishUpdates(true);
-    database_->purgeUnreferenced();
+    database_->purgeUnreferenced(); // a file no folder lists any more goes
     dropCycle();
     observer().afterChange(true);
 }

@@ -37,15 +37,8 @@ void MasterDatabase::runSlice() {
     stopParseTimer();
     // A tick delivered by a nested event loop while a slice runs waits for
     // that slice, which starts the timer again when work is left.
-    if (inSlice_ || !database_)
+    if (!beginWork())
         return;
-    inSlice_ = true;
-    observer().beforeChange();
-    database_->markViewsChanged();
-    // Nothing reads the indexes before the slice ends: the files of a slice
-    // are sorted into them in one batch (merging file by file would cost a
-    // pass over the whole index per file).
-    database_->beginBulkUpdate();
     bool changed = false;
     const uint64_t start = loop_.clock().nowMs();
     // The files of a slice are sorted into the indexes in batches: at the
@@ -104,18 +97,12 @@ void MasterDatabase::runSlice() {
     } else {
         finishBatch(changed);
     }
-    changed |= applyPendingActiveFile();
-    inSlice_ = false;
-    observer().afterChange(changed);
+    endWork(changed);
 }
 
 void MasterDatabase::processAllNow() {
-    if (inSlice_ || !database_)
+    if (!beginWork())
         return;
-    inSlice_ = true;
-    observer().beforeChange();
-    database_->markViewsChanged();
-    database_->beginBulkUpdate();
     bool changed = false;
     while (!items_.empty())
         changed |= processOldestItem();
@@ -124,6 +111,23 @@ void MasterDatabase::processAllNow() {
     database_->endBulkUpdate();
     changed = database_->finishUpdates(changed);
     finishBatch(changed);
+    endWork(changed);
+}
+
+bool MasterDatabase::beginWork() {
+    if (inSlice_ || !database_)
+        return false;
+    inSlice_ = true;
+    observer().beforeChange();
+    database_->markViewsChanged();
+    // Nothing reads the indexes before the work ends: the files handled are
+    // sorted into them in batches (merging file by file would cost a pass
+    // over the whole index per file).
+    database_->beginBulkUpdate();
+    return true;
+}
+
+void MasterDatabase::endWork(bool changed) {
     changed |= applyPendingActiveFile();
     inSlice_ = false;
     observer().afterChange(changed);

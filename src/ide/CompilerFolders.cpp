@@ -1,6 +1,7 @@
 #include "ide/CompilerFolders.h"
 
 #include "core/RunProgram.h"
+#include "core/Trim.h"
 
 #include <climits>
 #include <cstdlib>
@@ -32,14 +33,6 @@ StringX installationPrefix(const StringX& program) {
     return StringX(folder.string());
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 StringX parseIncludeSearchList(std::string_view output) {
@@ -51,7 +44,7 @@ StringX parseIncludeSearchList(std::string_view output) {
     bool ended = false;
     while (!output.empty()) {
         size_t eol = output.find('\n');
-        std::string_view line = trimmed(output.substr(0, eol));
+        std::string_view line = trimmed(output.substr(0, eol), " \t\r");
         output.remove_prefix(eol == std::string_view::npos ? output.size() : eol + 1);
         if (line == kListEnd) {
             ended = true;

@@ -144,7 +144,7 @@ StringX AppProperties::XdgStateFolder() {
     return xdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
-bool AppProperties::Init() {
+bool AppProperties::Init(ShippedLibraries shipped) {
     StringX moduleFolder = FindModuleFolder();
     if (moduleFolder.empty()) {
         QOR_LOG(LogLevel::Error, "Couldn't find QorCtrl module");
@@ -174,7 +174,8 @@ bool AppProperties::Init() {
     userFolder_ = userFolder.view();
     globalLibrariesFolder_ = (settingsRoot + "GlobalLibraries/").view();
     createFolders(globalLibrariesFolder_.toStringX(), usesXdgFolders_ ? 0700 : 0777);
-    installShippedLibraries(GetShippedLibrariesFolder(), globalLibrariesFolder_.toStringX());
+    if (shipped == ShippedLibraries::Install)
+        installShippedLibraries(GetShippedLibrariesFolder(), globalLibrariesFolder_.toStringX());
     keybindingsFolder_ = (settingsRoot + "Keybindings/").view();
     if (userFolderIsNew)
         writeUserMacros(GetUserMacrosPath());

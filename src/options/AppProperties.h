@@ -54,10 +54,15 @@ public:
     AppProperties(const AppProperties&) = delete;
     AppProperties& operator=(const AppProperties&) = delete;
 
+    // Whether Init copies the shipped library files into the global-libraries
+    // folder where it lacks them (the programs), or leaves that folder as it
+    // is (a script of `qortool session` sees exactly the library files there).
+    enum class ShippedLibraries { Install, Leave };
+
     // Finds the folders, creates the global libraries and user folders and
     // loads the global options. False (with nothing set) when the module
     // folder cannot be found.
-    bool Init();
+    bool Init(ShippedLibraries shipped = ShippedLibraries::Install);
     // Saves the global options and, when it has a path, the solution
     // options; the object is no longer loaded afterwards.
     void Shutdown();

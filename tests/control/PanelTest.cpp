@@ -200,7 +200,9 @@ TEST_F(Panel, DroppedFoldersAreWalkedAndFilteredByExtension) {
         names.push_back(file->info().GetFileName().str());
     EXPECT_EQ(names, (std::vector<std::string>{"a.cpp", "b.hpp", "c.cs", "single.h"}));
 
-    // Dropped text becomes the filter.
+    // Dropped text becomes the filter, over the boxes too: they leave drops to the panel.
+    EXPECT_FALSE(panel_->nameEdit().acceptDrops());
+    EXPECT_FALSE(panel_->memberEdit().acceptDrops());
     QMimeData text;
     text.setText("  CShape ");
     QDragEnterEvent enter(QPoint(10, 100), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);

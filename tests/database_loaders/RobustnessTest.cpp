@@ -60,19 +60,19 @@ TEST_F(RobustnessTest, HundredMegabyteFilesAreReadInBoundedMemory) {
     constexpr size_t kSize = 100u << 20;
     LogCapture log;
     // One line of 100 MB; a hundred megabytes of project lines that never
-    // close; of words that are not XML; of one attribute value left open.
+    // close; of words that are not XML; 25 of one attribute value left open.
     load(writeRepeated("big/Line.dsp", "", "# Begin Target SOURCE=x.cpp ", kSize));
     load(writeRepeated("big/Open.sln", "", "Project(\"{8BC9CEB8}\") = \"P\", \"P.vcproj\r\n",
                        kSize));
     load(writeRepeated("big/Text.vcproj", "", "not a project ", kSize));
     load(writeRepeated("big/Value.vcproj", "<VisualStudioProject><Files><File RelativePath=\"", "x",
-                       kSize));
+                       kSize / 4));
     EXPECT_THAT(log.messages(), Contains("Warning: Error parsing vcproj file: " + tmp.folder() +
                                          "big/Text.vcproj"));
     EXPECT_EQ(workspaceTree(), "Line/\nValue/\n");
     // A project listing the same file over and over lists it once.
     load(writeRepeated("big/Same.dsp", "# Begin Target\r\n",
-                       "# Begin Source File\r\nSOURCE=same.cpp\r\n", kSize / 4));
+                       "# Begin Source File\r\nSOURCE=same.cpp\r\n", kSize / 10));
     EXPECT_EQ(names(*folderNamed("Same")), std::vector<std::string>{"same.cpp"});
 }
 

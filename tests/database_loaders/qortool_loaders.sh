@@ -28,6 +28,9 @@ printf 'int crt(void);\n' > "$dir/inc/crt.h"
 printf 'int root(void);\n' > "$dir/vc/include/root.h"
 printf '<QorLibrary ver="0.1">\n<MasterFolder name="C Runtime">\n<SearchPath path="$VcInclude"><File relativePath="crt.h"/></SearchPath>\n<SearchPath path="$VcRoot\\include"><File relativePath="root.h"/></SearchPath>\n</MasterFolder>\n</QorLibrary>\n' > "$QOR_HOME/GlobalLibraries/CrtLibrary.qorlib"
 printf '<QorLibrary ver="1.0"/>\n' > "$QOR_HOME/GlobalLibraries/Broken.qorlib"
+# A shipped library beside the program: the programs install it, a session does not.
+mkdir -p "$QOR_HOME/libraries"
+printf '<QorLibrary ver="0.1"><MasterFolder name="Shipped"/></QorLibrary>\n' > "$QOR_HOME/libraries/Shipped.qorlib"
 out=$(cd "$dir/w" && session <<'SCRIPT'
 load App.dsw
 process
@@ -47,6 +50,7 @@ active	-
 lib	Broken.qorlib	Broken  (Load Error!)
 lib	CrtLibrary.qorlib	C Runtime" "workspace with its libraries"
 [ -f "$dir/w/App.qorsln" ] && [ -f "$dir/w/App.qordb" ] || fail "the session saves options and cache"
+[ ! -e "$QOR_HOME/GlobalLibraries/Shipped.qorlib" ] || fail "a session installs no library file"
 
 # ---- a datagram ----
 cat > "$dir/d.xml" <<XML

@@ -40,7 +40,8 @@ constexpr const char* kExtensions[] = {"dsw", "dsp", "sln", "vcproj", "qorlib"};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Session session;
+    // Never destroyed: the event loop's thread-local registry goes first at exit.
+    static Session& session = *new Session;
     if (size == 0)
         return 0;
     const unsigned choice = data[0] % (std::size(kExtensions) + 1);

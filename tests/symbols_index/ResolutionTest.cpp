@@ -65,9 +65,59 @@ TEST(ClassHierarchy, AClassWithTwoBasesIsListedUnderBothAndFoundOnce) {
     FilterFinder finder("D");
     ClassReferenceIterator_NestedFilter it(f.db.indexes().classes.root(), finder);
     EXPECT_EQ(it.count(), 1);
-    // h = 'B', then doubled for the NUL: the first character does not count.
-    EXPECT_EQ(ClassHierarchy::nameHash("AB"), 132);
-    EXPECT_EQ(ClassHierarchy::nameHash("XB"), 132);
+}
+
+TEST(ClassHierarchy, InheritanceCyclesAreReachableFromTheRoot) {
+    // A : B, B : A (and C below them), a three-class cycle, a class deriving
+    // from itself: each cycle enters under the root through its first class
+    // in name order, and every class is reachable from the root.
+    DatabaseFixture f({{"/p/a.cs", "class B : A {} class A : B {} class C : A {} "
+                                   "class Y : Z {} class Z : X {} class X : Y {} "
+                                   "class W : W {} class Plain {}"}});
+    f.db.buildHierarchy();
+    const ClassHierarchy& h = f.db.indexes().classes;
+    auto names = [](const ClassReference& ref) {
+        std::string out;
+        for (const ClassReference* c : ref.derived)
+            out += c->name.str() + " ";
+        return out;
+    };
+    EXPECT_EQ(names(h.root()), "A Object W X ");
+    const ClassReference& a = *h.root().derived[0];
+    EXPECT_EQ(names(a), "B C ");
+    EXPECT_EQ(names(*a.derived[0]), "A ");
+    const ClassReference& x = *h.root().derived[3];
+    EXPECT_EQ(names(x), "Z ");
+    EXPECT_EQ(names(*x.derived[0]), "Y ");
+    EXPECT_EQ(names(*h.root().derived[2]), "W ");
+    FilterFinder all("");
+    ClassReferenceIterator_NestedFilter it(h.root(), all);
+    EXPECT_EQ(size_t(it.count()), h.referenceCount());
+}
+
+TEST(ClassHierarchy, ManyClassesOfOneBaseKeepNameOrder) {
+    // Built in one sort, not one insertion each; equal names (in different
+    // scopes) keep the order link() gives them: the one indexed later first.
+    std::string text = "class B {} namespace M { class D5 : B {} } ";
+    for (int i = 9999; i >= 0; --i)
+        text += "class D" + std::to_string(i) + " : B {} ";
+    DatabaseFixture f({{"/p/a.cs", text}});
+    f.db.buildHierarchy();
+    const ClassReference* b = nullptr;
+    for (const ClassReference* c : f.db.indexes().classes.root().derived[0]->derived)
+        if (c->name.view() == "B")
+            b = c;
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->derived.size(), 10001u);
+    for (size_t i = 1; i < b->derived.size(); ++i)
+        EXPECT_LE(NameOrder::compare(b->derived[i - 1]->name, b->derived[i]->name), 0) << i;
+    std::vector<const ClassReference*> fives;
+    for (const ClassReference* c : b->derived)
+        if (c->name.view() == "D5")
+            fives.push_back(c);
+    ASSERT_EQ(fives.size(), 2u);
+    EXPECT_EQ(fives[0]->scope.view(), "M");
+    EXPECT_EQ(fives[1]->scope.view(), "");
 }
 
 TEST(SymbolResolver, FindExactIsCaseSensitiveOnNameAndScope) {
@@ -95,6 +145,20 @@ TEST(NamespaceDatabase, ANamespaceLivesWhileSomeFileDeclaresIt) {
     f.edit("/p/a.cs", "class A {}");
     EXPECT_EQ(names(), "");
     EXPECT_EQ(f.db.indexes().namespaces.root().types().count(), 2u);
+}
+
+TEST(NamespaceDatabase, ClearEmptiesTheRootInPlace) {
+    DatabaseFixture f({{"/p/a.cs", "namespace N { class A {} } class G {}"}});
+    const NamespaceSymbol* root = &f.db.indexes().namespaces.root();
+    f.db.clear();
+    // The panel's sections hold the root; it stays the same object, empty.
+    EXPECT_EQ(&f.db.indexes().namespaces.root(), root);
+    EXPECT_TRUE(root->children().empty());
+    EXPECT_EQ(root->types().count(), 0u);
+    EXPECT_TRUE(f.db.indexes().namespaces.allNamespaces().empty());
+    f.add("/p/b.cs", "namespace M { class B {} }");
+    ASSERT_EQ(root->children().size(), 1u);
+    EXPECT_EQ(root->children()[0]->displayName().str(), "M");
 }
 
 } // namespace

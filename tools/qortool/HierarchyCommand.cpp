@@ -5,6 +5,9 @@
 //     Derived	N	1
 //
 // Fields: name, scope (escaped), 1 when the class was found defined else 0.
+// A class with several bases is listed under each, its subclasses under the
+// first only; one class of an inheritance cycle (A : B, B : A) is listed
+// under the root, the others below it, each once.
 #include "Command.h"
 #include "core/FieldEscape.h"
 
@@ -12,30 +15,53 @@
 #include "symbols/index/CodeBase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress);
 
 namespace {
 
-// `path` holds the references above this one: a class that names itself
-// among its own ancestors is not followed again.
-void print(std::string& out, const ClassReference& ref, int depth,
-           std::vector<const ClassReference*>& path) {
-    for (const ClassReference* c : ref.derived) {
-        if (std::find(path.begin(), path.end(), c) != path.end())
+// Depth first without recursion (inheritance chains can be long). A class
+// on the path above is the entry of a cycle and is not listed again there; a
+// class met a second time (it has several bases) is listed again without its
+// subclasses, which were listed at its first place: nothing is followed twice.
+void print(const ClassReference& root) {
+    struct Frame {
+        const ClassReference* ref;
+        size_t next = 0; // in ref->derived
+    };
+    std::vector<Frame> stack{{&root}};
+    std::unordered_set<const ClassReference*> onPath;
+    std::unordered_set<const ClassReference*> expanded;
+    std::string out;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.ref->derived.size()) {
+            onPath.erase(top.ref);
+            stack.pop_back();
             continue;
-        out.append(size_t(depth) * 2, ' ');
+        }
+        const ClassReference* c = top.ref->derived[top.next++];
+        if (onPath.count(c))
+            continue;
+        out.append((stack.size() - 1) * 2, ' ');
         appendEscaped(out, c->name);
         out += "\t";
         appendEscaped(out, c->scope);
         out += c->defined ? "\t1\n" : "\t0\n";
-        path.push_back(c);
-        print(out, *c, depth + 1, path);
-        path.pop_back();
+        if (expanded.insert(c).second) {
+            onPath.insert(c);
+            stack.push_back({c});
+        }
+        if (out.size() >= (1 << 16)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
     }
+    std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
 int runHierarchy(std::span<char*> args) {
@@ -50,10 +76,7 @@ int runHierarchy(std::span<char*> args) {
     if (!loadCodeBase(db, cb, false))
         return 1;
     db.buildHierarchy();
-    std::string out;
-    std::vector<const ClassReference*> path;
-    print(out, db.indexes().classes.root(), 0, path);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    print(db.indexes().classes.root());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

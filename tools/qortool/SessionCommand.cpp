@@ -49,7 +49,7 @@ public:
           runner_(out_, properties_, master_, clock_, loop_) {}
 
     bool start() {
-        if (!properties_.Init())
+        if (!properties_.Init(AppProperties::ShippedLibraries::Leave))
             properties_.GetGlobalOptions().SetDefaults();
         runner_.captureLog();
         ide_.Init();

@@ -1,5 +1,7 @@
 #include "SessionScript.h"
 
+#include "core/Trim.h"
+
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -39,16 +41,10 @@ constexpr Verb kVerbs[] = {
 // A day of the session's clock is more than any script means.
 constexpr uint64_t kMaxTickMs = 24ull * 60 * 60 * 1000;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
+constexpr std::string_view kBlanks = " \t\r";
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+bool isBlank(char c) {
+    return kBlanks.find(c) != std::string_view::npos;
 }
 
 const Verb* findVerb(std::string_view name) {
@@ -85,7 +81,7 @@ std::string readSessionLine(std::string_view line, std::string_view workingFolde
     while (blank < line.size() && !isBlank(line[blank]))
         ++blank;
     const std::string_view name = line.substr(0, blank);
-    const std::string_view argument = trimmed(line.substr(blank));
+    const std::string_view argument = trimmed(line.substr(blank), kBlanks);
     const Verb* verb = findVerb(name);
     if (!verb)
         return "unknown command '" + std::string(name) + "'";
@@ -125,7 +121,7 @@ std::vector<SessionStep> readSessionScript(std::string_view text, std::string_vi
     int number = 0;
     while (!text.empty()) {
         size_t eol = text.find('\n');
-        std::string_view line = trimmed(text.substr(0, eol));
+        std::string_view line = trimmed(text.substr(0, eol), kBlanks);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         ++number;
         if (line.empty() || line.front() == '#')

@@ -1,5 +1,6 @@
 #include "database/loaders/DspFormat.h"
 
+#include "core/Trim.h"
 #include "database/loaders/ListedPath.h"
 #include "database/loaders/TextLineReader.h"
 #include "symbols/ProjectFile.h"
@@ -12,18 +13,6 @@ constexpr std::string_view kBeginGroup = "# Begin Group ";
 constexpr std::string_view kEndGroup = "# End Group";
 constexpr std::string_view kBeginSourceFile = "# Begin Source File";
 constexpr std::string_view kSource = "SOURCE=";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 

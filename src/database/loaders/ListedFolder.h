@@ -11,16 +11,13 @@
 // into ProjectFolder objects and queues the files.
 #pragma once
 
+#include "core/AsciiCase.h"
 #include "core/StringX.h"
 
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-// The text with ASCII letters in lower case: the key of names and paths that
-// compare without case.
-std::string asciiLowerCase(std::string_view text);
 
 struct ListedFolder {
     struct Entry {

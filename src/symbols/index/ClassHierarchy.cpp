@@ -7,6 +7,8 @@
 #include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbol_ClassBase.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 StringX ClassReference::qualifiedName() const {
@@ -18,36 +20,28 @@ StringX ClassReference::qualifiedName() const {
     return out;
 }
 
-uint8_t ClassHierarchy::nameHash(std::string_view name) {
-    int h = 0;
-    // Every character after the first, through the terminating NUL.
-    for (size_t i = 1; i <= name.size(); ++i) {
-        int c = i < name.size() ? static_cast<signed char>(name[i]) : 0;
-        h = (h * 2) ^ c;
-    }
-    return static_cast<uint8_t>(h & 0xFF);
+size_t ClassHierarchy::KeyHash::operator()(const Key& k) const {
+    const std::hash<std::string_view> hash;
+    return hash(k.name) * 31 + hash(k.scope);
 }
 
 void ClassHierarchy::clear() {
     all_.clear();
     root_.derived.clear();
     root_.bases.clear();
-    for (auto& list : map_)
-        list.clear();
+    byKey_.clear();
     dirty_ = false;
 }
 
 ClassReference* ClassHierarchy::findOrCreate(std::string_view name, std::string_view scope) {
-    auto& list = map_[nameHash(name)];
-    for (ClassReference* r : list)
-        if (r->name.view() == name && r->scope.view() == scope)
-            return r;
+    if (auto found = byKey_.find(Key{scope, name}); found != byKey_.end())
+        return found->second;
     auto made = std::make_unique<ClassReference>();
     made->name.assign(name);
     made->scope.assign(scope);
     ClassReference* r = made.get();
     all_.push_back(std::move(made));
-    list.push_back(r);
+    byKey_.emplace(Key{r->scope.view(), r->name.view()}, r);
     return r;
 }
 
@@ -58,6 +52,65 @@ void ClassHierarchy::link(ClassReference* derived, ClassReference* base) {
         ++i;
     list.insert(list.begin() + long(i), derived);
     derived->bases.push_back(base);
+}
+
+void ClassHierarchy::sortDerivedLists() {
+    // link() puts a name before the equal names already there: reversed
+    // arrival order, then a stable sort by name, gives the same lists
+    // without a quadratic insertion into a base of many derived classes.
+    auto sort = [](std::vector<ClassReference*>& list) {
+        std::reverse(list.begin(), list.end());
+        std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
+            return NameOrder::compare(a->name, b->name) < 0;
+        });
+    };
+    sort(root_.derived);
+    for (const auto& r : all_)
+        sort(r->derived);
+}
+
+void ClassHierarchy::attachCycles() {
+    std::unordered_set<const ClassReference*> reached;
+    auto reach = [&reached](const ClassReference& from) {
+        std::vector<const ClassReference*> stack{&from};
+        while (!stack.empty()) {
+            const ClassReference* r = stack.back();
+            stack.pop_back();
+            for (const ClassReference* d : r->derived)
+                if (reached.insert(d).second)
+                    stack.push_back(d);
+        }
+    };
+    reach(root_);
+    if (reached.size() == all_.size())
+        return;
+    std::vector<ClassReference*> unreached;
+    for (const auto& r : all_)
+        if (!reached.count(r.get()))
+            unreached.push_back(r.get());
+    std::stable_sort(unreached.begin(), unreached.end(), [](const auto* a, const auto* b) {
+        return NameOrder::compare(a->name, b->name) < 0;
+    });
+    for (ClassReference* start : unreached) {
+        if (reached.count(start))
+            continue;
+        // The bases of a class no path reaches are not reached either, and
+        // it has some (a class without bases is under the root): climbing
+        // first bases must come round to a class met before, on a cycle.
+        std::vector<ClassReference*> climbed;
+        std::unordered_map<const ClassReference*, size_t> placeOf;
+        ClassReference* at = start;
+        while (placeOf.emplace(at, climbed.size()).second) {
+            climbed.push_back(at);
+            at = at->bases.front();
+        }
+        ClassReference* entry = *std::min_element(
+            climbed.begin() + long(placeOf[at]), climbed.end(),
+            [](const auto* a, const auto* b) { return NameOrder::compare(a->name, b->name) < 0; });
+        root_.derived.push_back(entry);
+        reached.insert(entry);
+        reach(*entry);
+    }
 }
 
 void ClassHierarchy::rebuild(const GlobalIndexPage& types, const ProjectFileDatabase& files) {
@@ -94,21 +147,17 @@ void ClassHierarchy::rebuild(const GlobalIndexPage& types, const ProjectFileData
             } else {
                 baseRef = findOrCreate(split.name, split.outer);
             }
-            link(ref, baseRef);
+            baseRef->derived.push_back(ref); // in order by sortDerivedLists
+            ref->bases.push_back(baseRef);
         }
     }
-    // Roots in name order: gather, then link one by one.
     for (const auto& r : all_)
-        if (r->bases.empty()) {
-            auto& list = root_.derived;
-            size_t i = 0;
-            while (i < list.size() && NameOrder::compare(list[i]->name, r->name) < 0)
-                ++i;
-            list.insert(list.begin() + long(i), r.get());
-        }
+        if (r->bases.empty())
+            root_.derived.push_back(r.get());
+    attachCycles();
+    sortDerivedLists();
     dirty_ = true;
-    for (auto& list : map_)
-        std::vector<ClassReference*>().swap(list);
+    std::unordered_map<Key, ClassReference*, KeyHash>().swap(byKey_);
 }
 
 ClassReferenceIterator_ChildFilter::ClassReferenceIterator_ChildFilter(const ClassReference& ref,

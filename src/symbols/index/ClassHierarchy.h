@@ -7,14 +7,20 @@
 //
 // A base that resolves to no known type becomes a reference that is not
 // `defined`, listed where it was named. References never survive a rebuild.
+//
+// Classes on an inheritance cycle (class A : B, class B : A) have bases, yet
+// no path from the root leads to them: rebuild puts one class of each such
+// cycle (the first in name order) under the root as well, so that every
+// reference is reachable from the root. Walks over the hierarchy must then
+// expect to meet a reference again below itself.
 #pragma once
 
 #include "core/StringX.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class FilterFinder;
@@ -44,7 +50,8 @@ public:
     void clear();
     void rebuild(const GlobalIndexPage& types, const ProjectFileDatabase& files);
     ClassReference* findOrCreate(std::string_view name, std::string_view scope);
-    // derived goes into base's `derived` in name order; base to derived's `bases`.
+    // derived goes into base's `derived` in name order (before the first
+    // entry whose name is not less); base to derived's `bases`.
     static void link(ClassReference* derived, ClassReference* base);
 
     const ClassReference& root() const { return root_; }
@@ -53,14 +60,26 @@ public:
     void setDirty(bool dirty) { dirty_ = dirty; }
     size_t referenceCount() const { return all_.size(); }
 
-    // The hash the building map files a name under.
-    static uint8_t nameHash(std::string_view name);
-
 private:
+    // A reference's identity: views of its own scope and name.
+    struct Key {
+        std::string_view scope;
+        std::string_view name;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+
+    // Puts every `derived` list (the root's included) in link's order at once.
+    void sortDerivedLists();
+    // Adds the entry class of every inheritance cycle to the root's derived.
+    void attachCycles();
+
     ClassReference root_;
     bool dirty_ = false;
-    std::vector<std::unique_ptr<ClassReference>> all_;  // every reference but the root
-    std::array<std::vector<ClassReference*>, 256> map_; // while building only
+    std::vector<std::unique_ptr<ClassReference>> all_;        // every reference but the root
+    std::unordered_map<Key, ClassReference*, KeyHash> byKey_; // while building only
 };
 
 // The `derived` of one reference.

@@ -118,8 +118,11 @@ void NamespaceDatabase::finish() {
 }
 
 void NamespaceDatabase::clear() {
+    // Emptied in place: the panel's namespace sections keep the root.
     all_.clear();
-    root_ = std::make_unique<NamespaceSymbol>("(Global)", nullptr);
+    root_->children_.clear();
+    root_->fileIds_.clear();
+    root_->types_.clear();
     currentFileId_ = 0;
 }
 

@@ -111,6 +111,25 @@ std::optional<GlobalIndexEntry> SymbolResolver::resolve(const ProjectFile& file,
         return found;
     if (line == 0)
         return std::nullopt;
+    for (const UsingDirective& u : usingsOf(file)) {
+        if (u.line >= line)
+            break;
+        scope.assign(u.name);
+        if (!name.outer.empty()) {
+            scope += kSep;
+            scope += name.outer;
+        }
+        if (auto found = findExact(name.name, scope))
+            return found;
+    }
+    return std::nullopt;
+}
+
+const std::vector<SymbolResolver::UsingDirective>&
+SymbolResolver::usingsOf(const ProjectFile& file) const {
+    auto [at, added] = usings_.try_emplace(&file);
+    if (!added)
+        return at->second;
     const SymbolBuffer& table = file.symbols().symbolTable();
     uint32_t pos = 0;
     while (pos + 7 <= table.size()) {
@@ -118,20 +137,11 @@ std::optional<GlobalIndexEntry> SymbolResolver::resolve(const ProjectFile& file,
         if (length < 7 || pos + length > table.size())
             break;
         RecordKey k = RecordKey::read(table, int32_t(pos));
-        if (k.line >= line)
-            break;
-        if (k.kind == LocalSymbolKind::UsingNamespace) {
-            scope.assign(k.name);
-            if (!name.outer.empty()) {
-                scope += kSep;
-                scope += name.outer;
-            }
-            if (auto found = findExact(name.name, scope))
-                return found;
-        }
+        if (k.kind == LocalSymbolKind::UsingNamespace)
+            at->second.push_back({k.line, k.name});
         pos += length;
     }
-    return std::nullopt;
+    return at->second;
 }
 
 std::optional<GlobalIndexEntry>

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class LocalSymbol;
@@ -21,6 +22,8 @@ class ProjectFileDatabase;
 
 class SymbolResolver {
 public:
+    // Borrows both; neither, nor the files' symbol tables, may change while
+    // the resolver lives (it keeps each file's using directives once read).
     SymbolResolver(const ProjectFileDatabase& files, const GlobalIndexPage& page)
         : files_(files), page_(page) {}
 
@@ -52,6 +55,15 @@ public:
                                                     const ProjectFile& file);
 
 private:
+    struct UsingDirective {
+        uint32_t line;
+        std::string_view name; // in the file's symbol table
+    };
+    // The using directives of `file` in table (line) order, read once: a
+    // file of many classes is not read again for each base name.
+    const std::vector<UsingDirective>& usingsOf(const ProjectFile& file) const;
+
     const ProjectFileDatabase& files_;
     const GlobalIndexPage& page_;
+    mutable std::unordered_map<const ProjectFile*, std::vector<UsingDirective>> usings_;
 };
