@@ -48,10 +48,12 @@ function(qor_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   # QOR_EDITOR=true: a test that sends the standalone adapter to a file
-  # starts /bin/true instead of the user's editor.
+  # starts /bin/true instead of the user's editor. Each property holds one
+  # value: the discovered tests' properties are written out as a flat list,
+  # so a second value of a property would be taken for a property name.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data;QOR_EDITOR=true"
-               ENVIRONMENT_MODIFICATION "QOR_CORPUS=set:${PROJECT_SOURCE_DIR}/../shared/corpus")
+    PROPERTIES ENVIRONMENT "QOR_TEST_DATA=${PROJECT_SOURCE_DIR}/data"
+               ENVIRONMENT_MODIFICATION "QOR_EDITOR=set:true")
 endfunction()
 
 # Adds every immediate subfolder of the calling folder that has a CMakeLists.txt,

@@ -7,8 +7,6 @@
 // listed all the same and parse to empty tables.
 #include "LoaderFixture.h"
 
-#include <cstdlib>
-
 namespace {
 
 struct CorpusSet {
@@ -54,8 +52,7 @@ constexpr CorpusSet kSets[] = {
 };
 
 std::string corpusFolder() {
-    const char* corpus = std::getenv("QOR_CORPUS");
-    return (std::filesystem::path(corpus ? corpus : "") / "ide-projects/").lexically_normal();
+    return QOR_CORPUS_FOLDER;
 }
 
 void count(const ProjectFolder& folder, size_t& folders, size_t& files) {
@@ -69,8 +66,7 @@ class CorpusTest : public LoaderFixture {};
 
 TEST_F(CorpusTest, EverySetLoadsWithTheTreeItsFilesDescribe) {
     const std::string corpus = corpusFolder();
-    if (!std::filesystem::is_directory(corpus))
-        GTEST_SKIP() << "no corpus at " << corpus << " (QOR_CORPUS)";
+    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
     for (const CorpusSet& set : kSets) {
         SCOPED_TRACE(set.entry);
         master->reset();
@@ -93,8 +89,7 @@ TEST_F(CorpusTest, EverySetLoadsWithTheTreeItsFilesDescribe) {
 // names with blanks and parentheses, and a file of another project's tree.
 TEST_F(CorpusTest, NestedGroupsAndFiltersKeepTheirNames) {
     const std::string corpus = corpusFolder();
-    if (!std::filesystem::is_directory(corpus))
-        GTEST_SKIP() << "no corpus at " << corpus << " (QOR_CORPUS)";
+    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
     load(corpus + "flac-vc6/FLAC.dsw");
     const ProjectFolder* flac = folderNamed("libFLAC_static");
     ASSERT_TRUE(flac);

@@ -81,7 +81,10 @@ TEST_F(ShippedLibrariesTest, EachFindsAndParsesItsHeadersWithoutErrors) {
     for (const Shipped& library : kShipped) {
         SCOPED_TRACE(library.fileName);
         master->reset();
-        load(dataFolder() + "libraries/" + library.fileName);
+        // A copy: the library's cache file is saved beside it, never in the source tree.
+        const std::string copy = tmp.folder() + library.fileName;
+        std::filesystem::copy_file(dataFolder() + "libraries/" + library.fileName, copy);
+        load(copy);
         ASSERT_EQ(db().libraryView().root().subfolders().size(), 1u);
         const ProjectFolder& folder = *db().libraryView().root().subfolders()[0];
         EXPECT_EQ(folder.name().view(), library.displayName);

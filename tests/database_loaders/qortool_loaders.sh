@@ -78,11 +78,8 @@ printf 'datagram %s\n' "$dir/none.xml" | "$qortool" session - >/dev/null 2>"$dir
 grep -q "cannot read $dir/none.xml as XML" "$dir/err" || fail "a missing datagram says so"
 
 # ---- every set of the corpus: projects, folders, listed files ----
-corpus="$source_dir/../shared/corpus/ide-projects"
-if [ ! -d "$corpus" ]; then
-    echo "no corpus at $corpus: its sets not checked"
-    exit 0
-fi
+corpus="$source_dir/tests/data/ide-projects"
+[ -d "$corpus" ] || fail "no corpus at $corpus"
 cp -r "$corpus" "$dir/corpus"
 rm -f "$QOR_HOME"/GlobalLibraries/*
 while read -r entry projects folders files; do
