@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
     const double loadSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count();
     const ProjectFileDatabase& db = *panel.master().database();
+    if (db.projectFiles().empty()) {
+        std::fprintf(stderr, "bench_panel_filter: no C, C++ or C# files under the paths given\n");
+        return 1;
+    }
     std::printf("platform %s, %zu files, %u symbols indexed in %.1f s\n",
                 QGuiApplication::platformName().toUtf8().constData(), db.projectFiles().size(),
                 db.workspaceView().indexes().allSymbols.page().count(), loadSeconds);

@@ -274,3 +274,9 @@ void CQorMainCtrl::handleMessage(platform::Message& message) {
 bool CQorMainCtrl::containsWidget(const QWidget* widget) const {
     return widget && (widget == this || isAncestorOf(widget));
 }
+
+void CQorMainCtrl::focusChild(QWidget& child) {
+    child.setFocus();
+    if (QWidget* top = window(); top->isVisible() && !top->isActiveWindow())
+        top->activateWindow();
+}

@@ -225,6 +225,9 @@ private:
     void removeManuallyAddedFiles();
     void afterGlobalOptions();
     bool containsWidget(const QWidget* widget) const;
+    // Gives `child` the keyboard, bringing the panel's window with it: a
+    // command from the editor finds another window active.
+    void focusChild(QWidget& child);
 
     // The loop, when none was running on this thread.
     std::unique_ptr<platform::EventLoop> ownLoop_;

@@ -236,21 +236,21 @@ void CQorMainCtrl::gotoPrevTreeSymbol() {
 void CQorMainCtrl::openInFilter() {
     if (view_ == PanelView::Local)
         selectView(PanelView::Solution, memberMode_, false, false);
-    nameEdit_->setFocus();
+    focusChild(*nameEdit_);
 }
 
 void CQorMainCtrl::openInTree() {
-    tree_->setFocus();
+    focusChild(*tree_);
 }
 
 void CQorMainCtrl::selectLocalView() {
-    nameEdit_->setFocus();
+    focusChild(*nameEdit_);
     if (view_ != PanelView::Local)
         selectView(PanelView::Local, memberMode_, false, false);
 }
 
 void CQorMainCtrl::openClipboardTemporarily() {
-    tree_->setFocus();
+    focusChild(*tree_);
     if (view_ != PanelView::Clipboard)
         selectView(PanelView::Clipboard, memberMode_, true, false);
 }
@@ -265,7 +265,7 @@ void CQorMainCtrl::openInFilterWithText(std::string_view text, bool local) {
         selectView(view, false, false, false);
     else
         applyFilters(true);
-    nameEdit_->setFocus();
+    focusChild(*nameEdit_);
 }
 
 void CQorMainCtrl::generateMethodBodies(std::string_view fileName) {

@@ -151,7 +151,7 @@ void CQorMainCtrl::clearFilterText() {
     nameEdit_->clear();
     memberEdit_->clear();
     applyFilters(true);
-    nameEdit_->setFocus();
+    focusChild(*nameEdit_);
 }
 
 void CQorMainCtrl::showFilterText(std::string_view text, bool focusTree) {
@@ -162,9 +162,9 @@ void CQorMainCtrl::showFilterText(std::string_view text, bool focusTree) {
     else
         applyFilters(true);
     if (focusTree)
-        tree_->setFocus();
+        focusChild(*tree_);
     else
-        nameEdit_->setFocus();
+        focusChild(*nameEdit_);
 }
 
 void CQorMainCtrl::onFilterEdited() {

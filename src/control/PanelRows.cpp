@@ -1,5 +1,7 @@
 #include "control/PanelRows.h"
 
+#include "core/FieldEscape.h"
+
 #include "ui/tree/LiteTreeItem.h"
 #include "ui/tree/LiteTreeRowWalker.h"
 
@@ -21,4 +23,14 @@ std::vector<PanelRow> panelRows(LiteTreeRows& rows) {
         out.push_back(std::move(row));
     }
     return out;
+}
+
+std::string panelRowRecord(const PanelRow& row) {
+    std::string line = "row\t" + std::to_string(row.index) + '\t' + std::to_string(row.depth) +
+                       '\t' + row.state + '\t' + std::to_string(row.icon) + '\t';
+    appendEscaped(line, row.label);
+    line += '\t';
+    appendEscaped(line, row.grey);
+    line += '\n';
+    return line;
 }

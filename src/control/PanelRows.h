@@ -23,3 +23,7 @@ struct PanelRow {
 };
 
 std::vector<PanelRow> panelRows(LiteTreeRows& rows);
+
+// The row as one record line, fields escaped (core/FieldEscape.h), with
+// its newline.
+std::string panelRowRecord(const PanelRow& row);

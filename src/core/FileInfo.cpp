@@ -62,6 +62,8 @@ void listFiles(const std::string& folder, std::vector<StringX>& list,
         return;
     // The entry's type, when the file system tells it, spares a stat per
     // file; links and unknown types are looked up (a link may name a folder).
+    // Only folders and regular files count: a FIFO, device or socket is no
+    // source, and opening one could block or never end.
     std::vector<std::pair<std::string, unsigned char>> names;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
@@ -71,12 +73,19 @@ void listFiles(const std::string& folder, std::vector<StringX>& list,
     ::closedir(dir);
     std::sort(names.begin(), names.end());
     for (const auto& [name, type] : names) {
-        StringX path = FileInfo::JoinPath(folder, name);
+        // A walk on disk: '/' even below a relative folder with no slash,
+        // where JoinPath would take the path for a Windows one.
+        StringX path(folder);
+        if (path.view().back() != '/')
+            path += '/';
+        path += std::string_view(name);
         bool isFolder = type == DT_DIR;
         if (type != DT_DIR && type != DT_REG) {
             if (::stat(path.c_str(), &status) != 0)
                 continue; // a dangling link
             isFolder = S_ISDIR(status.st_mode);
+            if (!isFolder && !S_ISREG(status.st_mode))
+                continue;
         }
         if (isFolder)
             listFiles(path.str(), list, visited);

@@ -61,7 +61,7 @@ void FolderList::FindFiles(std::string_view pattern, std::vector<StringX>& list)
             StringX path = prefix + std::string_view(name);
             struct stat status;
             StringX onDisk = FileInfo::JoinPath(resolved, name);
-            if (::stat(onDisk.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+            if (::stat(onDisk.c_str(), &status) == 0 && S_ISREG(status.st_mode))
                 list.push_back(resolved == prefix ? std::move(path) : std::move(onDisk));
         }
     }

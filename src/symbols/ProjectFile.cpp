@@ -8,6 +8,7 @@
 #include "symbols/model/LocalSymbol_FuncBase.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 
 ProjectFile::ProjectFile(std::string_view fullPath, int type)
@@ -36,13 +37,25 @@ std::unique_ptr<CharInputStream> ProjectFile::textStream() const {
 
 bool ProjectFile::parse(LocalSymbolContainer& out, const FrontEndTable& frontEnds,
                         const MacroDatabase* macros) {
-    totalLines = 0;
-    codeLines = 0;
     int64_t time = 0;
     const bool timeOk = textSource().modifiedTime(*this, time);
+    const FrontEnd frontEnd = frontEnds.find(fileType);
+    std::unique_ptr<CharInputStream> stream = frontEnd && timeOk ? textStream() : nullptr;
+    if (frontEnd && timeOk && !stream) {
+        // The file is there but cannot be read (no permission, not a regular
+        // file): what it held before stays, and as its time is not taken the
+        // next parse tries again.
+        FileCharInputStream probe(info_.GetFullPath());
+        readError = probe.error() != 0 ? probe.error() : EIO;
+        symbols_.loadAll(out);
+        return false;
+    }
+    readError = 0;
+    totalLines = 0;
+    codeLines = 0;
     modTime = time;
-    if (const FrontEnd frontEnd = frontEnds.find(fileType)) {
-        if (auto stream = textStream()) {
+    if (frontEnd) {
+        if (stream) {
             FrontEndLines lines;
             if (frontEnd(std::move(stream), macros, out, info_.GetFullPath(), lines))
                 symbols_.store(out);

@@ -43,7 +43,9 @@ public:
     // Parses the current text with the front end `frontEnds` holds for the
     // file's type into `out` (unsorted, empty) and stores it; false when the
     // text's time could not be read (the table is then empty). A type without
-    // a front end leaves the table empty.
+    // a front end leaves the table empty. A file that exists but cannot be
+    // opened keeps its table, structure and time (`out` gets the table, so
+    // that indexes keep it too), sets readError and returns false.
     bool parse(LocalSymbolContainer& out, const FrontEndTable& frontEnds,
                const MacroDatabase* macros);
     // True when the current time cannot be read or differs from modTime().
@@ -91,6 +93,9 @@ public:
     const std::vector<int32_t>& classOffsets() const { return classOffsets_; }
     void setClassOffsets(std::vector<int32_t> offsets) { classOffsets_ = std::move(offsets); }
 
+    // Why the last parse could not read the text: an error number or
+    // kNotRegularFile (core/FileError.h); 0 after a parse that read it.
+    int readError = 0;
     bool needsSave = false;
     int32_t totalLines = 0;
     int32_t codeLines = 0;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,30 @@ TEST(ClipWatcher, RecordsWhatIsCopiedAndAlwaysNotifies) {
     QApplication::clipboard()->setText("after");
     EXPECT_TRUE(watcher.entries().empty());
     EXPECT_EQ(observer.notices, 5);
+}
+
+// On X11 a text another program copies reaches the watcher through the
+// CLIPBOARD selection's change of owner; the mouse selection, which that
+// program took first, is not recorded. Runs under Xvfb (the ctest
+// control_clipboard_xvfb); skipped on other platforms.
+TEST(ClipWatcher, RecordsWhatAnotherProgramCopiesOnX11) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server";
+    ClipWatcher watcher(15, 2048);
+    CountingObserver observer;
+    ASSERT_TRUE(watcher.start(&observer));
+    QProcess owner; // this program again, as the other one (main.cpp)
+    owner.start(QCoreApplication::applicationFilePath(),
+                {"--own-clipboard", "copied\telsewhere\n", "mouse selection"});
+    ASSERT_TRUE(owner.waitForStarted(10000));
+    const bool heard = QTest::qWaitFor([&] { return !watcher.entries().empty(); }, 30000);
+    owner.kill();
+    owner.waitForFinished(10000);
+    ASSERT_TRUE(heard) << "no clipboard notice from the other program";
+    ASSERT_EQ(watcher.entries().size(), 1u);
+    EXPECT_EQ(watcher.entries().front().fullText, "copied\telsewhere\n");
+    EXPECT_EQ(watcher.entries().front().shortText, "copied elsewhere ");
+    watcher.stop();
 }
 
 } // namespace

@@ -17,6 +17,7 @@ status=0
 "$QOR_BUILD/${words[0]}" "${words[@]:1}" > out.txt 2> err.txt || status=$?
 [ "$status" = 0 ] || { cat err.txt >&2; fail "exit status $status"; }
 expect_row out.txt $'0\t+\t90\tgeometry\t'
+expect_row out.txt $'0\t+\t79\tgeometry\t' # the namespace, after the reset of opening
 expect_row out.txt $'0\t+\t1\tCircle\t  -  geometry'
 expect_row out.txt $'0\t+\t9\tMeasured < typename T >\t  -  viewer'
 expect_row out.txt $'0\t+\t98\tmain.cpp\t  -  viewer\\\\Source Files'

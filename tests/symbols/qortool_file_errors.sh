@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What qortool says about files it cannot use: the system's reason after
 # "cannot read X", the line and column of an XML error, a refusal (exit 1) for
-# a file that is not a symbol cache, and no wait on a FIFO or device.
+# a file that is not a symbol cache, no wait on a FIFO or device, and a folder
+# walk that skips special files and goes on past an unreadable one.
 # usage: qortool_file_errors.sh QORTOOL
 set -euo pipefail
 qortool=$(realpath "$1")
@@ -66,6 +67,22 @@ status=0
 [ "$(cat err)" = "qortool: cannot read locked.h: Permission denied" ] ||
   fail "symbols of an unreadable file said: $(cat err)"
 grep -q "	A	" out || fail "the readable file after the unreadable one is not listed"
+
+# A folder walk passes over FIFOs and devices, reports an unreadable file
+# once and goes on (relative paths: the walk keeps '/').
+mkdir -p tree/sub
+cp a.h tree/a.h
+cp locked.h tree/sub/locked.h
+chmod 000 tree/sub/locked.h
+mkfifo tree/pipe.h
+ln -s /dev/zero tree/zero.h
+status=0
+timeout 20 "${as_user[@]}" "$qortool" index tree > out 2> err || status=$?
+[ "$status" = 0 ] || fail "index of a tree with an unreadable file: exit $status"
+[ "$(cat err)" = "qortool: cannot read tree/sub/locked.h: Permission denied" ] ||
+  fail "index of a tree with an unreadable file said: $(cat err)"
+[ "$(head -2 out)" = "$(printf 'files\t2\nsymbols\t1')" ] ||
+  fail "index of a tree with special files: $(cat out)"
 
 # XML errors name the line and column.
 printf '<Root>\n  <Browser memberSortMode="Alpha">\n</Root>\n' > broken.xml

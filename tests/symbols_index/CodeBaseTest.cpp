@@ -1,4 +1,5 @@
 #include "symbols/index/CodeBase.h"
+#include "core/FileError.h"
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -95,6 +96,55 @@ TEST(CodeBase, TheCacheIsRewrittenOnlyWhenItsFilesChanged) {
     t.write("src/c.cs", "class C {}");
     EXPECT_EQ(typeNames(root, cache), "A C ");
     EXPECT_NE(inodeOf(cache), shrunk);
+}
+
+// Special files are no sources: a folder walk passes over a FIFO and a link
+// to a device without opening them (a blocking open of the FIFO would wait
+// for ever). A file named directly that cannot be read is listed with the
+// reason and keeps its cached symbols; once readable again it is parsed.
+TEST(CodeBase, SpecialFilesAreSkippedAndUnreadableOnesKeepTheirSymbols) {
+    TempTree t;
+    fs::create_directories(t.path / "src/sub");
+    t.write("src/a.cs", "class A {}");
+    t.write("src/sub/b.cs", "class B {}");
+    ASSERT_EQ(::mkfifo((t.path / "src/fifo.cs").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", t.path / "src/null.cs");
+    const std::string root = (t.path / "src").string();
+    const std::string b = (t.path / "src/sub/b.cs").string();
+    const std::string cache = (t.path / "c.qordb").string();
+    uint64_t files = 0;
+    EXPECT_EQ(typeNames(root, cache, &files), "A B ");
+    EXPECT_EQ(files, 2u);
+
+    auto load = [&](std::string& types) {
+        CodeBase cb;
+        cb.paths = {StringX(root), StringX(b)};
+        cb.cachePath = cache;
+        ProjectFileDatabase db(standardFrontEnds());
+        std::string error;
+        EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
+        types.clear();
+        for (const GlobalIndexEntry& e : db.indexes().types.page().names().entries())
+            types += std::string(GlobalIndexPage::keyOf(e, db).name) + " ";
+        return cb.unreadable;
+    };
+    const auto time = fs::last_write_time(b);
+    fs::remove(b);
+    ASSERT_EQ(::mkfifo(b.c_str(), 0600), 0);
+    fs::last_write_time(b, time + std::chrono::seconds(5));
+    std::string types;
+    for (int run = 0; run < 2; ++run) { // the second from the cache the first wrote
+        const auto unreadable = load(types);
+        ASSERT_EQ(unreadable.size(), 1u);
+        EXPECT_EQ(unreadable[0].first.str(), b);
+        EXPECT_EQ(unreadable[0].second, kNotRegularFile);
+        EXPECT_EQ(types, "A B ");
+    }
+    fs::remove(b);
+    t.write("src/sub/b.cs", "class B2 {}");
+    fs::last_write_time(b, time + std::chrono::seconds(10));
+    EXPECT_TRUE(load(types).empty());
+    EXPECT_EQ(types, "A B2 ");
 }
 
 TEST(CodeBase, APathThatNamesNothingIsAnError) {

@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,11 +34,12 @@ public:
     }
     std::unique_ptr<CharInputStream> openText(const ProjectFile& file) const override {
         auto it = texts.find(file.info().GetFullPath().str());
-        if (it == texts.end())
+        if (it == texts.end() || locked.count(it->first))
             return nullptr;
         return std::make_unique<StringXCharInputStream>(it->second.first);
     }
     std::map<std::string, std::pair<std::string, int64_t>> texts; // path: text, version
+    std::set<std::string> locked; // there (they have a time) but cannot be opened
 };
 
 // A stand-in C++ front end for files whose type is C++ (".h", ".cpp"): each

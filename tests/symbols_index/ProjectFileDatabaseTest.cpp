@@ -1,10 +1,19 @@
 #include "DatabaseFixture.h"
 
+#include "common/LogCapture.h"
+
 #include "symbols/index/StatisticsReport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+std::string typeNames(const ProjectFileDatabase& db) {
+    std::string out;
+    for (const GlobalIndexEntry& e : db.indexes().types.page().names().entries())
+        out += std::string(GlobalIndexPage::keyOf(e, db).name) + " ";
+    return out;
+}
 
 std::string fileNames(const std::vector<ProjectFile*>& files) {
     std::string out;
@@ -95,6 +104,38 @@ TEST(ProjectFileDatabase, AReparseThatAddsAClassInvalidatesEveryAssociatedCache)
     f.edit("/p/b.cs", "class B {} class C {}");
     EXPECT_FALSE(f.file("/p/a.cs")->associatedValid);
     EXPECT_FALSE(f.file("/p/b.cs")->associatedValid);
+}
+
+// A file that is there but cannot be opened (no permission, a FIFO) loses
+// nothing: its table and index entries stay, its time is not taken, so it
+// is parsed once it can be read. The log says why, once per reason.
+TEST(ProjectFileDatabase, AnUnreadableFileKeepsItsSymbolsAndIsLoggedOnce) {
+    DatabaseFixture f({{"/p/a.cs", "class A {}"}});
+    ProjectFile* a = f.file("/p/a.cs");
+    LogCapture log;
+    f.source.locked.insert("/p/a.cs");
+    f.edit("/p/a.cs", "class B {}");
+    f.db.reparse(a);
+    EXPECT_NE(a->readError, 0);
+    EXPECT_EQ(typeNames(f.db), "A ");
+    EXPECT_EQ(a->symbols().recordCount(), 1u);
+    EXPECT_TRUE(f.db.textChanged(*a));
+    auto warnings = [&log] {
+        std::vector<std::string> out;
+        for (const std::string& m : log.messages())
+            if (m.starts_with("Warning: "))
+                out.push_back(m);
+        return out;
+    };
+    ASSERT_EQ(warnings().size(), 1u) << log.text();
+    EXPECT_TRUE(warnings()[0].starts_with("Warning: Cannot read /p/a.cs: ")) << log.text();
+
+    f.source.locked.clear();
+    f.db.reparse(a);
+    EXPECT_EQ(a->readError, 0);
+    EXPECT_EQ(typeNames(f.db), "B ");
+    EXPECT_FALSE(f.db.textChanged(*a));
+    EXPECT_EQ(warnings().size(), 1u);
 }
 
 TEST(AssociatedFiles, ClassesSharedOrTheSameTitleInOneFolderAssociate) {

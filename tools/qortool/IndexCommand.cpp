@@ -8,7 +8,9 @@
 //
 // With a terminal on stderr a progress bar runs while the files are parsed.
 // With --cache FILE, files unchanged since FILE was written are indexed from
-// it instead of being parsed, and FILE is written afterwards.
+// it instead of being parsed, and FILE is written afterwards. A file that
+// cannot be read gets "qortool: cannot read PATH: REASON" on stderr and
+// keeps what the cache held for it.
 #include "Command.h"
 
 #include "options/GlobalOptions.h"
@@ -29,6 +31,10 @@ bool loadCodeBase(ProjectFileDatabase& db, CodeBase& cb, bool progress) {
         std::fprintf(stderr, "qortool: %s\n", error.c_str());
         return false;
     }
+    // Like a peer indexer's warning: the rest of the code base is complete,
+    // so the command goes on and its status stays 0.
+    for (const auto& [path, reason] : cb.unreadable)
+        cannotRead(path.view(), reason);
     return true;
 }
 

@@ -14,7 +14,7 @@
 //
 //   hr<TAB>METHOD<TAB>0xXXXXXXXX                    call
 //   row<TAB>index<TAB>depth<TAB>state<TAB>icon<TAB>label<TAB>grey, then
-//   selected<TAB>index                              rows
+//   selected<TAB>index (-1 when there are no rows)  rows
 //   info<TAB>attribute<TAB>value                    info
 //   menu<TAB>depth<TAB>kind<TAB>caption<TAB>keyText<TAB>checked
 //                                                   menu, and any menu shown
@@ -305,10 +305,11 @@ private:
 
     void printRows() {
         for (const PanelRow& row : panelRows(panel_->tree().rows()))
-            out_.write("row", static_cast<long long>(row.index), static_cast<long long>(row.depth),
-                       std::string_view(&row.state, 1), static_cast<long long>(row.icon), row.label,
-                       row.grey);
-        out_.write("selected", static_cast<long long>(panel_->tree().rows().selectedRow()));
+            std::fputs(panelRowRecord(row).c_str(), stdout);
+        // An empty tree has no selection, whatever row the tree keeps for later.
+        const LiteTreeRows& rows = panel_->tree().rows();
+        out_.write("selected",
+                   rows.rowCount() > 0 ? static_cast<long long>(rows.selectedRow()) : -1LL);
     }
 
     void clickRow(int row, bool onBox) {

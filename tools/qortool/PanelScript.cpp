@@ -1,5 +1,7 @@
 #include "PanelScript.h"
 
+#include "core/Trim.h"
+
 #include <QKeySequence>
 
 #include <charconv>
@@ -33,14 +35,6 @@ constexpr PanelVerb kVerbs[] = {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (isBlank(text.front()) || text.front() == '\r'))
-        text.remove_prefix(1);
-    while (!text.empty() && (isBlank(text.back()) || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
 }
 
 int hexValue(char c) {
@@ -86,7 +80,7 @@ bool splitArguments(std::string_view text, std::vector<std::string>& args, std::
 std::string readPanelLine(const PanelVerb& verb, std::string_view rest,
                           std::string_view workingFolder, PanelStep& step) {
     const std::string name(verb.name);
-    const std::string_view argument = trimmed(rest);
+    const std::string_view argument = trimmed(rest, " \t\r");
     step.kind = verb.kind;
     switch (verb.argument) {
     case PanelVerb::None:
@@ -201,7 +195,7 @@ std::vector<PanelStep> readPanelScript(std::string_view text, std::string_view w
         ++number;
         while (!raw.empty() && isBlank(raw.front()))
             raw.remove_prefix(1);
-        const std::string_view line = trimmed(raw);
+        const std::string_view line = trimmed(raw, " \t\r");
         if (line.empty() || line.front() == '#')
             continue;
         size_t blank = 0;

@@ -96,6 +96,9 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         if (done == total)
             std::fputs("\n", stderr);
     });
+    unreadable.clear();
+    for (const ProjectFile* file : indexer.unreadable())
+        unreadable.emplace_back(file->info().GetFullPath(), file->readError);
     if (cachePath.empty())
         return true;
     const bool rewrite = !indexer.cacheUpToDate();

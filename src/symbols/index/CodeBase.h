@@ -13,6 +13,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ProjectFileDatabase;
@@ -25,6 +26,9 @@ struct CodeBase {
     bool allowLibrary = true;
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
+    // After load: each file that exists but could not be read, with the
+    // error number (or kNotRegularFile) saying why. Loading goes on without it.
+    std::vector<std::pair<StringX, int>> unreadable;
 
     // `extra(args, i)` handles an option at args[i]: the number of arguments
     // it used, 0 when it does not know the option, -1 when its value is missing.

@@ -96,6 +96,8 @@ void FolderIndexer::parseAll(ProjectFileDatabase& db,
                    (state != State::Unchanged && files_[i]->needsReparse())) {
             db.reparse(files_[i]);
             ++parsed_;
+            if (files_[i]->readError != 0)
+                unreadable_.push_back(files_[i]);
         } else {
             db.indexFromStore(files_[i]);
         }

@@ -8,7 +8,9 @@
 //
 // Folders are walked recursively and keep the files whose extension is in
 // one of the lists (case-insensitive); a file named directly is always kept.
-// Each file becomes a project file listed at the root of the view.
+// Each file becomes a project file listed at the root of the view. Only
+// regular files are taken from folders; a file named directly that cannot
+// be read (a FIFO, no permission) is listed by unreadable() after the parse.
 #pragma once
 
 #include "core/StringX.h"
@@ -49,6 +51,9 @@ public:
     void parseAll(ProjectFileDatabase& db,
                   const std::function<void(size_t, size_t)>& progress = {});
     const std::vector<ProjectFile*>& files() const { return files_; }
+    // After parseAll: the files that exist but could not be read (each
+    // keeps what the cache held for it; ProjectFile::readError says why).
+    const std::vector<ProjectFile*>& unreadable() const { return unreadable_; }
     // After parseAll: every added file came from the cache unchanged and
     // the cache held no other file, so writing it again would change nothing.
     bool cacheUpToDate() const {
@@ -63,6 +68,7 @@ private:
     std::unordered_set<std::string> seen_;
     std::unordered_map<std::string, std::unique_ptr<ProjectFile>> cached_;
     std::vector<ProjectFile*> files_;
+    std::vector<ProjectFile*> unreadable_;
     enum class State : uint8_t { New, Cached, Unchanged, Changed, Indexed };
     std::vector<State> states_; // beside files_
     size_t fromCache_ = 0;      // files taken from the cache

@@ -103,7 +103,8 @@ private:
 class FileBytes {
 public:
     explicit FileBytes(const StringX& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd =
+            ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO never stalls
         if (fd < 0)
             return;
         struct stat st;
