@@ -53,9 +53,8 @@ size_t commonPrefixNoCase(std::string_view a, std::string_view b) {
 // ---- ProjectView ----
 
 ProjectView::ProjectView(bool ownsSubfolders, ProjectFileDatabase& database)
-    : ownsSubfolders_(ownsSubfolders), database_(database),
-      root_(std::make_unique<ProjectFolder>("", FolderKind::Root, this, ownsSubfolders, true,
-                                            true)) {}
+    : database_(database), root_(std::make_unique<ProjectFolder>("", FolderKind::Root, this,
+                                                                 ownsSubfolders, true, true)) {}
 
 ProjectView::~ProjectView() = default;
 

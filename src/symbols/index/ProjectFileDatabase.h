@@ -63,7 +63,6 @@ public:
     bool needsRefresh = false;
 
 private:
-    bool ownsSubfolders_;
     ProjectFileDatabase& database_;
     bool hierarchyBuilt_ = false;
     std::vector<ProjectFile*> files_;
