@@ -40,3 +40,39 @@ if "$qortool" index --cache "$work/c.qordb" "${trees[@]}" >/dev/null 2>&1 &&
 else
     echo "qortool index (warm)  not measured: no cache file support in this build"
 fi
+
+# Whole-process queries on the warm cache beside grep over a ctags tags file
+# and GNU Global's completion on the same tree: CPU time and peak resident
+# memory of each, for a prefix, a word-start and a two-word filter.
+[ -s "$work/c.qordb" ] || exit 0
+# command... -> "CPU ms, peak RSS MB" (best of five runs: the machine is shared).
+query() {
+    local best_t="" best_m=""
+    for _ in 1 2 3 4 5; do
+        /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" >/dev/null 2>&1 || true
+        read -r t m < <(awk '{printf "%.0f %.1f", ($1 + $2) * 1000, $3 / 1024}' "$work/time")
+        if [ -z "$best_t" ] || [ "$t" -lt "$best_t" ]; then best_t=$t; fi
+        if [ -z "$best_m" ] || awk -v a="$m" -v b="$best_m" 'BEGIN {exit !(a < b)}'; then best_m=$m; fi
+    done
+    printf "%6s ms CPU %7s MB" "$best_t" "$best_m"
+}
+ctags -R -f "$work/tags" "${trees[@]}" 2>/dev/null
+have_global=""
+if command -v gtags >/dev/null && command -v global >/dev/null &&
+    mkdir -p "$work/gtags" && (cd "${trees[0]}" && gtags -q "$work/gtags") 2>/dev/null; then
+    have_global=yes
+fi
+# name | qortool filter | grep pattern over the tag names | global -c prefix
+while IFS='|' read -r name filter pattern prefix; do
+    echo "query $name ($filter)"
+    echo "  qortool find  $(query "$qortool" find --cache "$work/c.qordb" -f "$filter" "${trees[@]}")"
+    echo "  grep tags     $(query grep -iE "$pattern" "$work/tags")"
+    if [ -n "$have_global" ]; then
+        echo "  global -c     $(query env GTAGSROOT="${trees[0]}" GTAGSDBPATH="$work/gtags" \
+            sh -c "global -c '$prefix' | grep -iE '${pattern#^}'")"
+    fi
+done <<'QUERIES'
+prefix|shared_ptr|^shared_ptr|shared_ptr
+word start|*ptr|^([^	]*_)?ptr|
+two words|shared ptr|^[^	]*shared[^	]*ptr|
+QUERIES

@@ -21,18 +21,23 @@ xdotool windowfocus --sync "$window"
 shot=$artifacts/qor-xvfb.png
 import -window "$window" before.png || fail "no screenshot"
 xdotool type --delay 40 Circle
-# The filter answers when the tree below the filter boxes shows other rows
-# (pixels that differ there; the text typed and the caret lie above it).
+# The filter has answered when the tree below the filter boxes shows other
+# rows (pixels that differ there; the text typed and the caret lie above it)
+# and has settled (two shots in a row show the same tree).
 tree='[250x200+0+60]'
-changed=0
-for _ in $(seq 50); do
+changed=0 moving=1
+import -window "$window" "$shot" || fail "no screenshot"
+for _ in $(seq 100); do
   sleep 0.2
-  import -window "$window" "$shot" || fail "no screenshot"
-  changed=$(compare -metric AE "before.png$tree" "$shot$tree" null: 2>&1) || true
-  [ "${changed%%.*}" -ge 1000 ] && break
+  import -window "$window" next.png || fail "no screenshot"
+  changed=$(compare -metric AE "before.png$tree" "next.png$tree" null: 2>&1) || true
+  moving=$(compare -metric AE "$shot$tree" "next.png$tree" null: 2>&1) || true
+  mv next.png "$shot"
+  [ "${changed%%.*}" -ge 1000 ] && [ "${moving%%.*}" = 0 ] && break
 done
 echo "tree pixels changed: $changed"
 [ "${changed%%.*}" -ge 1000 ] || fail "the tree did not answer the filter: $changed pixels changed"
+[ "${moving%%.*}" = 0 ] || fail "the tree did not settle"
 # The window is drawn at its size, in more than a few colours.
 read -r width height colours < <(identify -format '%w %h %k\n' "$shot")
 { [ "$width" -ge 250 ] && [ "$height" -ge 400 ]; } || fail "the screenshot is ${width}x$height"
@@ -40,7 +45,8 @@ read -r width height colours < <(identify -format '%w %h %k\n' "$shot")
 xdotool key Return
 for _ in $(seq 300); do [ -f opened ] && break; sleep 0.1; done
 [ "$(cat opened 2>/dev/null)" = "$scratch/examples/shapes.h:17:1" ] ||
-  { cat err.txt >&2; fail "editor was sent to '$(cat opened 2>/dev/null)'"; }
+  { import -window root "$artifacts/qor-xvfb-failed.png"; cat err.txt >&2
+    fail "editor was sent to '$(cat opened 2>/dev/null)'"; }
 
 # QO&R at the panel's top left, then E&xit.
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }

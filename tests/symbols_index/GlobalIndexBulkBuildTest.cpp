@@ -84,11 +84,11 @@ TEST(GlobalIndexBulkBuild, PagesThatTakeTheSameEntriesShareThemUntilOneChanges) 
     f.db.endBulkUpdate();
     const GlobalIndexPage& all = f.db.indexes().allSymbols.page();
     const GlobalIndexPage& workspace = f.db.workspaceView().indexes().allSymbols.page();
-    EXPECT_EQ(&all.words().entries(), &workspace.words().entries());
+    EXPECT_EQ(all.words().entries().data(), workspace.words().entries().data());
     const size_t shared = f.db.indexMemoryBytes();
 
     f.edit("/p/more.cs", "class Other {}");
-    EXPECT_NE(&all.words().entries(), &workspace.words().entries());
+    EXPECT_NE(all.words().entries().data(), workspace.words().entries().data());
     EXPECT_EQ(dump(f.db.indexes(), f.db), dump(f.db.workspaceView().indexes(), f.db));
     EXPECT_NE(dump(all, f.db).find("Other"), std::string::npos);
     EXPECT_GT(f.db.indexMemoryBytes(), shared); // two copies now

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct KeyTable {
 };
 
 using Array = GlobalIndexSortedArray<GlobalIndexEntry>;
+
+std::vector<GlobalIndexEntry> asVector(std::span<const GlobalIndexEntry> entries) {
+    return {entries.begin(), entries.end()};
+}
 
 std::vector<GlobalIndexEntry> sortedBatch(const KeyTable& keys, std::mt19937& random, size_t size,
                                           int32_t& serial) {
@@ -56,7 +61,7 @@ TEST(GlobalIndexMerge, GallopingMergeEqualsAPlainMergeWithTies) {
                        });
             expected = std::move(merged);
             array.mergeSorted(std::move(batch), keys);
-            ASSERT_EQ(array.entries(), expected) << "round " << round;
+            ASSERT_EQ(asVector(array.entries()), expected) << "round " << round;
             if (round == 5) { // a change outside merges drops the leading keys
                 array.removeFile(3);
                 std::erase_if(expected, [](const auto& e) { return e.fileId == 3; });
@@ -76,8 +81,9 @@ TEST(GlobalIndexMerge, ArraysShareMergedEntries) {
     EXPECT_EQ(second.count(), 2u);
     second.shareEntriesOf(first);
     second.mergeSorted(std::vector<GlobalIndexEntry>{{0, 3}}, keys);
-    EXPECT_EQ(first.entries(), (std::vector<GlobalIndexEntry>{{0, 0}, {1, 2}, {2, 1}}));
-    EXPECT_EQ(second.entries(), (std::vector<GlobalIndexEntry>{{0, 0}, {0, 3}, {1, 2}, {2, 1}}));
+    EXPECT_EQ(asVector(first.entries()), (std::vector<GlobalIndexEntry>{{0, 0}, {1, 2}, {2, 1}}));
+    EXPECT_EQ(asVector(second.entries()),
+              (std::vector<GlobalIndexEntry>{{0, 0}, {0, 3}, {1, 2}, {2, 1}}));
 }
 
 } // namespace

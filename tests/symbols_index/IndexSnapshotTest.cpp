@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -42,18 +44,38 @@ struct Load {
     std::string dump;
     size_t files = 0;
     size_t fromSnapshot = 0;
+    bool inPlace = false; // the arrays are the snapshot's own bytes
+};
+
+// A database loaded from a tree, kept open.
+struct Opened {
+    Opened(const std::string& root, const std::string& cache) {
+        cb.paths.emplace_back(root);
+        cb.cachePath = cache;
+        std::string error;
+        EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
+    }
+    Load result() const {
+        // A changed file indexed around the snapshot's entries may order
+        // ties differently from a cold load.
+        return {dumpAll(db, true), db.projectFiles().size(), cb.filesFromSnapshot,
+                db.indexes().allSymbols.page().names().borrowed()};
+    }
+
+    CodeBase cb;
+    ProjectFileDatabase db{standardFrontEnds()};
 };
 
 Load load(const std::string& root, const std::string& cache) {
-    CodeBase cb;
-    cb.paths.emplace_back(root);
-    cb.cachePath = cache;
-    ProjectFileDatabase db(standardFrontEnds());
-    std::string error;
-    EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
-    // A changed file indexed around the snapshot's entries may order ties
-    // differently from a cold load.
-    return {dumpAll(db, true), db.projectFiles().size(), cb.filesFromSnapshot};
+    return Opened(root, cache).result();
+}
+
+void flipByte(const std::string& path, std::streamoff at) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(at);
+    const char c = char(f.get());
+    f.seekp(at);
+    f.put(char(c ^ 0x20));
 }
 
 TEST(IndexSnapshot, AWarmStartTakesEveryEntryFromTheSnapshot) {
@@ -65,6 +87,7 @@ TEST(IndexSnapshot, AWarmStartTakesEveryEntryFromTheSnapshot) {
     const Load warm = load(tree.root(), tree.cache());
     EXPECT_EQ(warm.files, 4u);
     EXPECT_EQ(warm.fromSnapshot, 4u);
+    EXPECT_TRUE(warm.inPlace);
     EXPECT_EQ(warm.dump, cold.dump);
     EXPECT_NE(warm.dump.find("Strings/Util\x86Text/"), std::string::npos);
 }
@@ -77,6 +100,7 @@ TEST(IndexSnapshot, ChangedAddedAndRemovedFilesAreIndexedAroundIt) {
     fs::remove(tree.t.path() / "src/global.cs");
     const Load warm = load(tree.root(), tree.cache());
     EXPECT_EQ(warm.fromSnapshot, 2u); // shapes.cs and util.cs
+    EXPECT_FALSE(warm.inPlace);
     EXPECT_EQ(warm.dump, load(tree.root(), "").dump);
     EXPECT_EQ(warm.dump.find("Circle"), std::string::npos);
     EXPECT_EQ(warm.dump.find("GlobalThing"), std::string::npos);
@@ -119,6 +143,53 @@ TEST(IndexSnapshot, ADamagedOrForeignSnapshotIsIgnored) {
         EXPECT_EQ(warm.dump, cold.dump) << c.what;
         EXPECT_EQ(load(tree.root(), tree.cache()).fromSnapshot, 4u) << c.what;
     }
+}
+
+// The snapshot's bytes are in use for as long as the database is open:
+// whatever another program does to the file meanwhile changes no result.
+TEST(IndexSnapshot, ASnapshotChangedWhileInUseChangesNoResult) {
+    const std::string changes[] = {
+        ": > ",
+        "python3 -c 'import sys; f=open(sys.argv[1],\"r+b\"); f.truncate(200)' ",
+        "python3 -c 'import sys; f=open(sys.argv[1],\"r+b\"); f.seek(64); f.write(bytes(4000))' ",
+        "echo replaced > $TMPDIR/x && mv $TMPDIR/x ",
+    };
+    for (const std::string& change : changes) {
+        Tree tree;
+        const Load cold = load(tree.root(), "");
+        load(tree.root(), tree.cache());
+        const Opened warm(tree.root(), tree.cache());
+        ASSERT_TRUE(warm.result().inPlace);
+        const std::string command =
+            "TMPDIR=" + tree.t.path().string() + "; " + change + tree.snapshot();
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_EQ(warm.result().dump, cold.dump) << change;
+        // The next start sees the damage and indexes from the tables.
+        const Load next = load(tree.root(), tree.cache());
+        EXPECT_EQ(next.fromSnapshot, 0u) << change;
+        EXPECT_EQ(next.dump, cold.dump) << change;
+    }
+}
+
+// A byte of a cached symbol table changed behind our back (the cache file
+// format keeps no checksum): the snapshot's checksum of that table tells,
+// and the file is parsed again instead of showing a damaged name.
+TEST(IndexSnapshot, ATableDamagedInTheCacheIsParsedAgain) {
+    Tree tree;
+    const Load cold = load(tree.root(), "");
+    load(tree.root(), tree.cache());
+    std::ifstream in(tree.cache(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const size_t at = bytes.find("GlobalThing");
+    ASSERT_NE(at, std::string::npos);
+    flipByte(tree.cache(), std::streamoff(at + 3)); // GloBalThing
+    const Load warm = load(tree.root(), tree.cache());
+    EXPECT_EQ(warm.dump, cold.dump);
+    EXPECT_EQ(warm.dump.find("GloBalThing"), std::string::npos);
+    // Written again: the next start takes everything from the snapshot.
+    const Load next = load(tree.root(), tree.cache());
+    EXPECT_EQ(next.fromSnapshot, 4u);
+    EXPECT_EQ(next.dump, cold.dump);
 }
 
 } // namespace

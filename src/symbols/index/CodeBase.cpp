@@ -8,6 +8,7 @@
 #include "symbols/index/IndexSnapshot.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string_view>
@@ -73,8 +74,17 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     if (cached) {
         // Index pages stored with this very cache: the files that still
         // match keep their sorted entries; only the rest are indexed.
+        // The cache keeps no checksums of its own; the snapshot's tell a
+        // table changed behind our back, and that file is parsed again.
+        std::vector<ProjectFile*> unchanged = indexer.unchangedFromCache();
+        const std::vector<ProjectFile*> damaged =
+            IndexSnapshot::damagedTables(snapshotPath, unchanged);
+        indexer.markChanged(damaged);
+        std::erase_if(unchanged, [&](ProjectFile* f) {
+            return std::find(damaged.begin(), damaged.end(), f) != damaged.end();
+        });
         std::vector<ProjectFile*> installed =
-            IndexSnapshot::install(snapshotPath, db, indexer.unchangedFromCache(), cacheStamp);
+            IndexSnapshot::install(snapshotPath, db, unchanged, cacheStamp);
         filesFromSnapshot = installed.size();
         indexer.markIndexed(installed);
     }

@@ -54,6 +54,13 @@ std::vector<ProjectFile*> FolderIndexer::unchangedFromCache() {
     return out;
 }
 
+void FolderIndexer::markChanged(const std::vector<ProjectFile*>& files) {
+    std::unordered_set<const ProjectFile*> changed(files.begin(), files.end());
+    for (size_t i = 0; i < files_.size(); ++i)
+        if (states_[i] == State::Unchanged && changed.count(files_[i]))
+            states_[i] = State::Changed;
+}
+
 void FolderIndexer::markIndexed(const std::vector<ProjectFile*>& files) {
     std::unordered_set<const ProjectFile*> indexed(files.begin(), files.end());
     for (size_t i = 0; i < files_.size(); ++i)

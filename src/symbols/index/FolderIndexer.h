@@ -42,6 +42,9 @@ public:
     // The added files taken from the cache whose source has not changed
     // since (their tables are current).
     std::vector<ProjectFile*> unchangedFromCache();
+    // Files of unchangedFromCache() whose stored tables cannot be trusted
+    // after all: parseAll parses them again.
+    void markChanged(const std::vector<ProjectFile*>& files);
     // Files whose index entries are already in place (from an index
     // snapshot): parseAll only records their namespaces.
     void markIndexed(const std::vector<ProjectFile*>& files);

@@ -10,8 +10,14 @@
 // queue, finds the places among the existing entries and merges it in one
 // linear pass, so indexing a file costs one sort of its own symbols
 // plus one merge, and lookups between the two see the old entries only.
+//
+// An array's entries are an immutable GlobalIndexRun, shared by every page
+// that holds the same entries: a vector of its own, or entries used where
+// they lie in a mapped index snapshot (IndexSnapshot.h). A change never
+// writes into a run; it builds a new one (copy on change).
 #pragma once
 
+#include "core/CheckedBytes.h"
 #include "symbols/index/NameOrder.h"
 
 #include <algorithm>
@@ -20,6 +26,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +58,63 @@ struct GlobalIndexSortKey {
     int kind = -1;
 };
 
+// An immutable run of entries: owned, or borrowed from stored bytes.
+//
+//   auto own = GlobalIndexRun<GlobalIndexEntry>::owning({{0, 8}, {1, 0}});
+//   auto lent = GlobalIndexRun<GlobalIndexEntry>::borrowing(span, snapshot, &checked);
+//
+// Borrowed entries are proven (CheckedBytes::require) before each read, so a
+// damaged stored run throws DamagedBytesException instead of giving a wrong
+// entry; `keeper` keeps the stored bytes alive as long as the run lives.
+template <class Entry> class GlobalIndexRun {
+public:
+    using Ptr = std::shared_ptr<const GlobalIndexRun>;
+
+    static Ptr owning(std::vector<Entry>&& entries) {
+        auto run = std::make_shared<GlobalIndexRun>();
+        run->own_ = std::move(entries);
+        run->data_ = run->own_.data();
+        run->size_ = static_cast<uint32_t>(run->own_.size());
+        return run;
+    }
+    static Ptr borrowing(std::span<const Entry> entries, std::shared_ptr<const void> keeper,
+                         const CheckedBytes* checked) {
+        auto run = std::make_shared<GlobalIndexRun>();
+        run->data_ = entries.data();
+        run->size_ = static_cast<uint32_t>(entries.size());
+        run->keeper_ = std::move(keeper);
+        run->checked_ = checked;
+        return run;
+    }
+
+    uint32_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // REQUIRES: i < size().
+    const Entry& operator[](uint32_t i) const {
+        if (checked_)
+            checked_->require(data_ + i, sizeof(Entry));
+        return data_[i];
+    }
+    // Every entry, proven first.
+    std::span<const Entry> all() const {
+        if (checked_)
+            checked_->require(data_, size_t(size_) * sizeof(Entry));
+        return {data_, size_};
+    }
+    // Whether the entries lie in stored bytes rather than memory of the run's own.
+    bool borrowed() const { return keeper_ != nullptr; }
+    size_t memoryBytes() const {
+        return borrowed() ? size_t(size_) * sizeof(Entry) : own_.capacity() * sizeof(Entry);
+    }
+
+private:
+    std::vector<Entry> own_;
+    const Entry* data_ = nullptr;
+    uint32_t size_ = 0;
+    std::shared_ptr<const void> keeper_;
+    const CheckedBytes* checked_ = nullptr;
+};
+
 template <class Entry> class GlobalIndexSortedArray {
 public:
     static constexpr size_t kMaxPending = size_t(1) << 20;
@@ -58,9 +122,15 @@ public:
     GlobalIndexSortedArray(uint32_t capacity, uint32_t growBy)
         : initialCapacity_(capacity), growBy_(growBy ? growBy : 1) {}
 
-    uint32_t count() const { return entries_ ? static_cast<uint32_t>(entries_->size()) : 0; }
+    using Run = GlobalIndexRun<Entry>;
+
+    uint32_t count() const { return entries_ ? entries_->size() : 0; }
+    // REQUIRES: i < count().
     const Entry& at(uint32_t i) const { return (*entries_)[i]; }
-    const std::vector<Entry>& entries() const { return entries_ ? *entries_ : kNone; }
+    // Valid until the next change of the array.
+    std::span<const Entry> entries() const {
+        return entries_ ? entries_->all() : std::span<const Entry>();
+    }
     bool updating() const { return updating_; }
     size_t pendingCount() const { return pending_.size(); }
 
@@ -71,7 +141,7 @@ public:
     template <class KeyOf>
     void add(const Entry& entry, const GlobalIndexSortKey& key, KeyOf&& keyOf) {
         if (pending_.empty())
-            pending_.reserve(std::clamp<size_t>(entries().capacity(), 16, 1024));
+            pending_.reserve(std::clamp<size_t>(count(), 16, 1024));
         pending_.push_back(Pending{NameOrder::leadKey(key.name), key.name.data(), key.scope.data(),
                                    0, static_cast<uint16_t>(key.name.size()),
                                    static_cast<uint16_t>(key.scope.size()),
@@ -100,7 +170,7 @@ public:
             return tieBreak(a.entry, b.entry);
         });
         placePending(keyOf);
-        const std::vector<Entry>& current = entries();
+        const std::span<const Entry> current = entries();
         std::vector<Entry> merged;
         reserveFor(merged, current.size() + pending_.size());
         size_t old = 0;
@@ -119,7 +189,7 @@ public:
     // the rest.
     void removeFile(int32_t fileId) {
         auto ofFile = [fileId](const Entry& e) { return e.fileId == fileId; };
-        const std::vector<Entry>& current = entries();
+        const std::span<const Entry> current = entries();
         if (std::any_of(current.begin(), current.end(), ofFile)) {
             std::vector<Entry> kept;
             kept.reserve(current.size());
@@ -138,7 +208,7 @@ public:
     // Merges `sorted`, already in key order, with the entries; an existing
     // entry goes before an equal new one.
     template <class KeyOf> void mergeSorted(std::vector<Entry>&& sorted, KeyOf&& keyOf) {
-        mergeSorted(std::make_shared<const std::vector<Entry>>(std::move(sorted)), keyOf);
+        mergeSorted(Run::owning(std::move(sorted)), keyOf);
     }
 
     // The same with entries another array may share: an empty array takes
@@ -153,16 +223,15 @@ public:
     // the entries between two places are copied without a look. A batch of k
     // entries into n costs about k log(n / k) cheap comparisons, however
     // large the index has grown: a parse slice can afford it.
-    template <class KeyOf>
-    void mergeSorted(std::shared_ptr<const std::vector<Entry>> sorted, KeyOf&& keyOf) {
-        if (sorted->empty())
+    template <class KeyOf> void mergeSorted(typename Run::Ptr sorted, KeyOf&& keyOf) {
+        if (!sorted || sorted->empty())
             return;
         if (count() == 0) {
             entries_ = std::move(sorted);
             leads_.reset();
             return;
         }
-        const std::vector<Entry>& current = entries();
+        const std::span<const Entry> current = entries();
         const std::vector<uint64_t>& leads = leadsOf(keyOf);
         std::vector<Entry> merged;
         reserveFor(merged, current.size() + sorted->size());
@@ -172,7 +241,7 @@ public:
         // leading keys tie the same records would be read again and again.
         RecentKeys<KeyOf> recent(current, keyOf);
         size_t from = 0;
-        for (const Entry& entry : *sorted) {
+        for (const Entry& entry : sorted->all()) {
             const GlobalIndexSortKey key = keyOf(entry);
             const uint64_t lead = NameOrder::leadKey(key.name);
             const size_t to = upperBoundFrom(current, leads, from, key, lead, recent);
@@ -229,10 +298,11 @@ public:
 
     // An array shared by several pages counts once among them.
     size_t memoryBytes() const {
-        return (entries_ ? entries_->capacity() * sizeof(Entry) / size_t(entries_.use_count())
-                         : 0) +
+        return (entries_ ? entries_->memoryBytes() / size_t(entries_.use_count()) : 0) +
                (leads_ ? leads_->capacity() * sizeof(uint64_t) : 0);
     }
+    // Whether the entries are used in place from stored bytes.
+    bool borrowed() const { return entries_ && entries_->borrowed(); }
 
     static int compareKeys(const GlobalIndexSortKey& a, const GlobalIndexSortKey& b) {
         if (int d = NameOrder::compare(a.name, b.name))
@@ -295,7 +365,7 @@ private:
     // direct-mapped cache over `keyOf`).
     template <class KeyOf> class RecentKeys {
     public:
-        RecentKeys(const std::vector<Entry>& entries, KeyOf& keyOf)
+        RecentKeys(std::span<const Entry> entries, KeyOf& keyOf)
             : entries_(entries), keyOf_(keyOf) {}
         const GlobalIndexSortKey& operator()(size_t i) {
             Slot& slot = slots_[i % slots_.size()];
@@ -311,7 +381,7 @@ private:
             size_t index = SIZE_MAX;
             GlobalIndexSortKey key;
         };
-        const std::vector<Entry>& entries_;
+        std::span<const Entry> entries_;
         KeyOf& keyOf_;
         std::array<Slot, 256> slots_;
     };
@@ -333,7 +403,7 @@ private:
     // from `from`, then a binary search within the last step. Requires the
     // entries before `from` not to be greater than `key`.
     template <class KeyAt>
-    static size_t upperBoundFrom(const std::vector<Entry>& v, const std::vector<uint64_t>& leads,
+    static size_t upperBoundFrom(std::span<const Entry> v, const std::vector<uint64_t>& leads,
                                  size_t from, const GlobalIndexSortKey& key, uint64_t lead,
                                  KeyAt& keyAt) {
         auto notGreater = [&](size_t i) {
@@ -384,15 +454,13 @@ private:
     bool updating_ = false;
     // Sets the entries; their leading keys are read again when next needed.
     void replace(std::vector<Entry>&& entries) {
-        entries_ = std::make_shared<const std::vector<Entry>>(std::move(entries));
+        entries_ = Run::owning(std::move(entries));
         leads_.reset();
     }
 
-    static inline const std::vector<Entry> kNone;
-
-    // Never changed in place: a change builds a new vector, so pages may
-    // share one (null when empty).
-    std::shared_ptr<const std::vector<Entry>> entries_;
+    // Never changed in place: a change builds a new run, so pages may share
+    // one (null when empty).
+    typename Run::Ptr entries_;
     // NameOrder::leadKey of each entry's name, index by index; null until a
     // merge needs them, and after any other change of the entries.
     std::shared_ptr<const std::vector<uint64_t>> leads_;

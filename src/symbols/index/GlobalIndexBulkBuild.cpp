@@ -29,37 +29,42 @@ template <class Key> void countingSort(std::vector<uint32_t>& order, uint32_t ke
 // Sorted entries, each with the pages that take it (one bit per page).
 template <class Entry> class Tagged {
 public:
-    using Shared = std::shared_ptr<const std::vector<Entry>>;
+    using Shared = typename GlobalIndexRun<Entry>::Ptr;
 
     void reserve(size_t n) {
-        all_->reserve(n);
+        all_.reserve(n);
         pages_.reserve(n);
     }
     void resize(size_t n) {
-        all_->resize(n);
+        all_.resize(n);
         pages_.resize(n);
     }
     void add(const Entry& entry, uint32_t pages) {
-        all_->push_back(entry);
+        all_.push_back(entry);
         pages_.push_back(pages);
         count(pages);
     }
     void set(size_t i, const Entry& entry, uint32_t pages) {
-        (*all_)[i] = entry;
+        all_[i] = entry;
         pages_[i] = pages;
         count(pages);
     }
     // The entries page `bit` takes, in order; every page that takes them
     // all shares one array.
-    Shared take(unsigned bit) const {
-        if (counts_[bit] == all_->size())
-            return all_;
-        auto out = std::make_shared<std::vector<Entry>>();
-        out->reserve(counts_[bit]);
-        for (size_t i = 0; i < all_->size(); ++i)
+    Shared take(unsigned bit) {
+        const size_t total = whole_ ? whole_->size() : all_.size();
+        if (counts_[bit] == total) {
+            if (!whole_)
+                whole_ = GlobalIndexRun<Entry>::owning(std::move(all_));
+            return whole_;
+        }
+        const std::span<const Entry> all = whole_ ? whole_->all() : std::span<const Entry>(all_);
+        std::vector<Entry> out;
+        out.reserve(counts_[bit]);
+        for (size_t i = 0; i < all.size(); ++i)
             if (pages_[i] & (1u << bit))
-                out->push_back((*all_)[i]);
-        return out;
+                out.push_back(all[i]);
+        return GlobalIndexRun<Entry>::owning(std::move(out));
     }
 
 private:
@@ -68,7 +73,10 @@ private:
             ++counts_[size_t(__builtin_ctz(pages))];
     }
 
-    std::shared_ptr<std::vector<Entry>> all_ = std::make_shared<std::vector<Entry>>();
+    // Filled by add or set; moved into whole_ by the first page that takes
+    // every entry (pages are taken only once filling is done).
+    std::vector<Entry> all_;
+    Shared whole_;
     std::vector<uint32_t> pages_;
     std::array<size_t, 32> counts_{};
 };

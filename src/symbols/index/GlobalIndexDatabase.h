@@ -35,8 +35,8 @@ public:
     }
     void clear() { page_.clear(); }
     // Merges entries already in index order (a bulk build) into the page.
-    void mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
-                     std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
+    void mergeSorted(GlobalIndexRun<GlobalIndexEntry>::Ptr names,
+                     GlobalIndexRun<GlobalIndexWordEntry>::Ptr words,
                      const SymbolTableLookup& files) {
         page_.mergeSorted(std::move(names), std::move(words), files);
     }

@@ -92,8 +92,8 @@ void GlobalIndexPage::endUpdate() {
     updating_ = false;
 }
 
-void GlobalIndexPage::mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
-                                  std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
+void GlobalIndexPage::mergeSorted(GlobalIndexRun<GlobalIndexEntry>::Ptr names,
+                                  GlobalIndexRun<GlobalIndexWordEntry>::Ptr words,
                                   const SymbolTableLookup& files) {
     nameArray_.mergeSorted(std::move(names),
                            [&files](const GlobalIndexEntry& e) { return keyOf(e, files); });

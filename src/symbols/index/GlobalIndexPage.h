@@ -52,8 +52,8 @@ public:
     // dropped by a page without a splitter); existing entries go first
     // among equals.
     // An empty page shares the given arrays rather than copying them.
-    void mergeSorted(std::shared_ptr<const std::vector<GlobalIndexEntry>> names,
-                     std::shared_ptr<const std::vector<GlobalIndexWordEntry>> words,
+    void mergeSorted(GlobalIndexRun<GlobalIndexEntry>::Ptr names,
+                     GlobalIndexRun<GlobalIndexWordEntry>::Ptr words,
                      const SymbolTableLookup& files);
     bool updating() const { return updating_; }
 

@@ -1,5 +1,8 @@
 #include "symbols/index/IndexSnapshot.h"
 
+#include "core/CheckedBytes.h"
+#include "core/Checksum.h"
+#include "core/MappedFile.h"
 #include "symbols/LocalSymbolDatabase.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
@@ -15,32 +18,24 @@
 #include <unordered_map>
 
 // Layout (native byte order; the file is this machine's own cache):
-//   "QORIDX01", stamp {u64 size, i64 time}, u32 file count,
-//   per file {i64 time, u32 table size, u32 record count, u8 views, u16 path
-//   length, path}, u32 array count, per array {u8 words, u32 count, entries
-//   with the file's place for its id}, per page (3 sets x 3 pages) {u32 names
-//   array, u32 words array}, u64 checksum of everything before it.
+//   body: "QORIDX02", stamp {u64 size, i64 time}, u32 file count,
+//     per file {i64 time, u32 table size, u32 record count, u64 checksum of
+//     the table, u8 views, u16 path length, path}, u32 array count, per
+//     array {u8 words, u32 count, padding to 8, entries with the file's
+//     place for its id}, per page (3 sets x 3 pages) {u32 names array, u32
+//     words array}, padding to 8;
+//   tail: u64 checksum of each 4 KB block of the body, u64 body size, u64
+//     checksum of the block checksums and the body size.
+// Entries start at multiples of 8 from the start of the file, so that a
+// mapping of it is used as the arrays themselves.
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'O', 'R', 'I', 'D', 'X', '0', '1'};
+constexpr char kMagic[8] = {'Q', 'O', 'R', 'I', 'D', 'X', '0', '2'};
 constexpr unsigned kPagesPerSet = 3;
 constexpr uint32_t kNoArray = std::numeric_limits<uint32_t>::max();
-
-// A checksum over 8-byte words: fast enough to check tens of megabytes at
-// every start, and any damage a disk or a cut write leaves changes it.
-uint64_t checksum(const char* data, size_t size) {
-    uint64_t h = 0x9e3779b97f4a7c15ull ^ size;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, data + i, 8);
-        h = (h ^ w) * 0xff51afd7ed558ccdull;
-        h ^= h >> 32;
-    }
-    for (; i < size; ++i)
-        h = (h ^ static_cast<uint8_t>(data[i])) * 0x100000001b3ull;
-    return h;
-}
+constexpr size_t kAlign = 8;
+// The bytes of a file's record with an empty path.
+constexpr size_t kMinFileRecord = 8 + 4 + 4 + 8 + 1 + 2;
 
 std::array<const GlobalIndexPage*, kPagesPerSet> pagesOf(const SymbolIndexSet& set) {
     return {&set.allSymbols.page(), &set.types.page(), &set.topLevelTypes.page()};
@@ -56,6 +51,8 @@ public:
         out_.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
     void bytes(const void* data, size_t size) { out_.append(static_cast<const char*>(data), size); }
+    // Zero bytes up to a multiple of `to` from the start.
+    void pad(size_t to) { out_.append((to - out_.size() % to) % to, '\0'); }
     std::string& text() { return out_; }
 
 private:
@@ -88,6 +85,10 @@ public:
         at_ += size;
         return p;
     }
+    void skipTo(const char* base, size_t align) {
+        const size_t at = size_t(at_ - base);
+        take((align - at % align) % align);
+    }
     bool ok() const { return ok_; }
     bool atEnd() const { return at_ == end_; }
 
@@ -95,39 +96,6 @@ private:
     const char* at_;
     const char* end_;
     bool ok_ = true;
-};
-
-// The whole snapshot file, read into memory that is not cleared first. (A
-// mapping would save the copy but turn a file cut short by another program
-// into a crash.)
-class FileBytes {
-public:
-    explicit FileBytes(const StringX& path) {
-        const int fd =
-            ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO never stalls
-        if (fd < 0)
-            return;
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-            data_ = std::make_unique_for_overwrite<char[]>(size_t(st.st_size));
-            size_t done = 0;
-            while (done < size_t(st.st_size)) {
-                const ssize_t n = ::read(fd, data_.get() + done, size_t(st.st_size) - done);
-                if (n <= 0)
-                    break;
-                done += size_t(n);
-            }
-            size_ = done == size_t(st.st_size) ? done : 0;
-        }
-        ::close(fd);
-    }
-
-    const char* data() const { return size_ ? data_.get() : nullptr; }
-    size_t size() const { return size_; }
-
-private:
-    std::unique_ptr<char[]> data_;
-    size_t size_ = 0;
 };
 
 bool writeReplacing(const StringX& path, const std::string& bytes) {
@@ -148,10 +116,10 @@ bool writeReplacing(const StringX& path, const std::string& bytes) {
 // The entries of one array with file places for ids; false when some entry
 // belongs to a file outside the list.
 template <class Entry>
-bool putArray(Writer& out, const std::vector<Entry>& entries,
-              const std::vector<int32_t>& placeOfId) {
+bool putArray(Writer& out, std::span<const Entry> entries, const std::vector<int32_t>& placeOfId) {
     out.put(uint8_t(sizeof(Entry) == sizeof(GlobalIndexWordEntry) ? 1 : 0));
     out.put(uint32_t(entries.size()));
+    out.pad(kAlign);
     for (Entry e : entries) {
         if (e.fileId < 0 || size_t(e.fileId) >= placeOfId.size() || placeOfId[size_t(e.fileId)] < 0)
             return false;
@@ -161,24 +129,93 @@ bool putArray(Writer& out, const std::vector<Entry>& entries,
     return true;
 }
 
+// An array as stored: used in place when every stored place is the id of
+// the same file now (the mapping then lives as long as the array), else
+// copied with ids for places, leaving out the entries of files that do not
+// match.
 template <class Entry>
-std::shared_ptr<const std::vector<Entry>> getArray(Reader& in, uint32_t count,
-                                                   const std::vector<int32_t>& idOfPlace) {
+typename GlobalIndexRun<Entry>::Ptr getArray(Reader& in, const char* base, uint32_t count,
+                                             const std::vector<int32_t>& idOfPlace,
+                                             const std::shared_ptr<const MappedFile>& inPlace) {
+    in.skipTo(base, kAlign);
     const char* data = in.take(size_t(count) * sizeof(Entry));
-    auto out = std::make_shared<std::vector<Entry>>();
     if (!data)
-        return out;
-    out->reserve(count);
+        return nullptr;
+    if (inPlace)
+        return GlobalIndexRun<Entry>::borrowing(
+            std::span(reinterpret_cast<const Entry*>(data), count), inPlace, nullptr);
+    std::vector<Entry> kept;
+    kept.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         Entry e;
         std::memcpy(&e, data + size_t(i) * sizeof(Entry), sizeof e);
         if (e.fileId < 0 || size_t(e.fileId) >= idOfPlace.size() || idOfPlace[size_t(e.fileId)] < 0)
             continue; // a file that changed, or is gone
         e.fileId = idOfPlace[size_t(e.fileId)];
-        out->push_back(e);
+        kept.push_back(e);
     }
-    return out;
+    return GlobalIndexRun<Entry>::owning(std::move(kept));
 }
+
+// The checksum a snapshot keeps of a file's symbol table.
+uint64_t tableChecksum(const ProjectFile& f) {
+    const SymbolBuffer& table = f.symbols().symbolTable();
+    return checksum64(table.data(), table.size());
+}
+
+// The body of a snapshot file, proven against its block checksums; empty
+// when the file is not a whole snapshot of this format.
+std::string_view provenBody(const MappedFile& file) {
+    constexpr size_t kTrailer = 16;
+    if (file.size() < sizeof kMagic + kTrailer ||
+        std::memcmp(file.data(), kMagic, sizeof kMagic) != 0)
+        return {};
+    uint64_t bodySize, tailSum;
+    std::memcpy(&bodySize, file.data() + file.size() - kTrailer, 8);
+    std::memcpy(&tailSum, file.data() + file.size() - 8, 8);
+    const size_t blocks = CheckedBytes::blockCount(bodySize);
+    if (bodySize > file.size() || blocks > (file.size() - kTrailer) / 8 ||
+        bodySize + blocks * 8 + kTrailer != file.size())
+        return {};
+    const char* sums = file.data() + bodySize;
+    if (checksum64(sums, blocks * 8 + 8) != tailSum)
+        return {};
+    std::vector<uint64_t> table(blocks);
+    std::memcpy(table.data(), sums, blocks * 8);
+    // Every block at once: a search over arrays used in place must never
+    // meet a damaged byte, and proving 30 MB costs a few milliseconds.
+    if (!CheckedBytes(file.data(), bodySize, table).checkAll())
+        return {};
+    return {file.data(), bodySize};
+}
+
+// What the snapshot records of one file of the cache.
+struct FileRecord {
+    int64_t time = 0;
+    uint32_t tableSize = 0;
+    uint32_t records = 0;
+    uint64_t tableSum = 0;
+    uint8_t views = 0;
+    std::string_view path;
+
+    bool read(Reader& in) {
+        time = in.get<int64_t>();
+        tableSize = in.get<uint32_t>();
+        records = in.get<uint32_t>();
+        tableSum = in.get<uint64_t>();
+        views = in.get<uint8_t>();
+        const uint16_t length = in.get<uint16_t>();
+        const char* text = in.take(length);
+        path = text ? std::string_view(text, length) : std::string_view();
+        return in.ok();
+    }
+    // Whether `f` holds the very table recorded (views aside).
+    bool sameTable(const ProjectFile& f) const {
+        const SymbolBuffer& table = f.symbols().symbolTable();
+        return f.modTime == time && table.size() == tableSize && table.recordCount() == records &&
+               tableChecksum(f) == tableSum;
+    }
+};
 
 } // namespace
 
@@ -212,6 +249,7 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
         out.put(int64_t(f.modTime));
         out.put(uint32_t(f.symbols().symbolTable().size()));
         out.put(uint32_t(f.symbols().symbolTable().recordCount()));
+        out.put(tableChecksum(f));
         out.put(uint8_t(db.indexSetsOf(f)));
         out.put(uint16_t(p.size()));
         out.bytes(p.data(), p.size());
@@ -221,15 +259,15 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
     std::vector<const void*> written;
     std::vector<uint32_t> pageArrays;
     Writer arrays;
-    auto arrayNumber = [&](const auto& entries) -> uint32_t {
+    auto arrayNumber = [&](auto entries) -> uint32_t {
         if (entries.empty())
             return kNoArray;
         for (size_t i = 0; i < written.size(); ++i)
-            if (written[i] == &entries)
+            if (written[i] == entries.data())
                 return uint32_t(i);
         if (!putArray(arrays, entries, placeOfId))
             return kNoArray - 1; // marks failure
-        written.push_back(&entries);
+        written.push_back(entries.data());
         return uint32_t(written.size() - 1);
     };
     for (const SymbolIndexSet* set : db.indexSets())
@@ -241,26 +279,33 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
         if (n == kNoArray - 1)
             return false;
     out.put(uint32_t(written.size()));
+    // The arrays were laid out from a multiple of 8.
+    out.pad(kAlign);
     out.text() += arrays.text();
     for (uint32_t n : pageArrays)
         out.put(n);
-    out.put(checksum(out.text().data(), out.text().size()));
+    out.pad(kAlign);
+    const uint64_t bodySize = out.text().size();
+    Writer tail;
+    for (size_t at = 0; at < bodySize; at += CheckedBytes::kBlockSize)
+        tail.put(
+            checksum64(out.text().data() + at, std::min(CheckedBytes::kBlockSize, bodySize - at)));
+    tail.put(bodySize);
+    tail.put(checksum64(tail.text().data(), tail.text().size()));
+    out.text() += tail.text();
     return writeReplacing(path, out.text());
 }
 
 std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
                                   const std::vector<ProjectFile*>& unchanged,
                                   const IndexSnapshotStamp& cache) {
-    const FileBytes bytes(path);
-    if (!bytes.data() || bytes.size() < sizeof kMagic + 8 ||
-        std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    const std::shared_ptr<const MappedFile> file = MappedFile::open(path, {});
+    if (!file)
         return {};
-    const size_t body = bytes.size() - 8;
-    uint64_t stored;
-    std::memcpy(&stored, bytes.data() + body, 8);
-    if (stored != checksum(bytes.data(), body))
+    const std::string_view body = provenBody(*file);
+    if (body.empty())
         return {};
-    Reader in(bytes.data() + sizeof kMagic, body - sizeof kMagic);
+    Reader in(body.data() + sizeof kMagic, body.size() - sizeof kMagic);
     IndexSnapshotStamp stamp;
     stamp.size = in.get<uint64_t>();
     stamp.modifiedNs = in.get<int64_t>();
@@ -273,42 +318,45 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
     const uint32_t fileCount = in.get<uint32_t>();
     std::vector<int32_t> idOfPlace;
     std::vector<ProjectFile*> matched;
+    bool placesAreIds = true;
     for (uint32_t place = 0; place < fileCount && in.ok(); ++place) {
-        const int64_t time = in.get<int64_t>();
-        const uint32_t tableSize = in.get<uint32_t>();
-        const uint32_t records = in.get<uint32_t>();
-        const uint8_t views = in.get<uint8_t>();
-        const uint16_t length = in.get<uint16_t>();
-        const char* text = in.take(length);
+        FileRecord record;
         int32_t id = -1;
-        if (text) {
-            auto it = byPath.find(std::string_view(text, length));
+        if (record.read(in)) {
+            auto it = byPath.find(record.path);
             ProjectFile* f = it == byPath.end() ? nullptr : it->second;
-            if (f && f->modTime == time && f->symbols().symbolTable().size() == tableSize &&
-                f->symbols().symbolTable().recordCount() == records &&
-                db.indexSetsOf(*f) == views) {
+            if (f && record.sameTable(*f) && db.indexSetsOf(*f) == record.views) {
                 id = f->id();
                 matched.push_back(f);
                 byPath.erase(it); // a path listed twice counts once
             }
         }
+        placesAreIds = placesAreIds && id == int32_t(place);
         idOfPlace.push_back(id);
     }
     if (!in.ok() || matched.empty())
         return {};
 
+    // The arrays are used where they lie when they need no change at all.
+    const std::shared_ptr<const MappedFile> inPlace = placesAreIds ? file : nullptr;
     const uint32_t arrayCount = in.get<uint32_t>();
-    std::vector<std::shared_ptr<const std::vector<GlobalIndexEntry>>> names;
-    std::vector<std::shared_ptr<const std::vector<GlobalIndexWordEntry>>> words;
+    in.skipTo(body.data(), kAlign);
+    std::vector<GlobalIndexRun<GlobalIndexEntry>::Ptr> names;
+    std::vector<GlobalIndexRun<GlobalIndexWordEntry>::Ptr> words;
     for (uint32_t i = 0; i < arrayCount && in.ok(); ++i) {
         const bool isWords = in.get<uint8_t>() != 0;
         const uint32_t count = in.get<uint32_t>();
-        names.push_back(isWords ? nullptr : getArray<GlobalIndexEntry>(in, count, idOfPlace));
-        words.push_back(isWords ? getArray<GlobalIndexWordEntry>(in, count, idOfPlace) : nullptr);
+        names.push_back(
+            isWords ? nullptr
+                    : getArray<GlobalIndexEntry>(in, body.data(), count, idOfPlace, inPlace));
+        words.push_back(
+            isWords ? getArray<GlobalIndexWordEntry>(in, body.data(), count, idOfPlace, inPlace)
+                    : nullptr);
     }
     std::vector<uint32_t> pageArrays(db.indexSets().size() * kPagesPerSet * 2);
     for (uint32_t& n : pageArrays)
         n = in.get<uint32_t>();
+    in.skipTo(body.data(), kAlign);
     if (!in.ok() || !in.atEnd())
         return {};
     for (size_t i = 0; i < pageArrays.size(); i += 2)
@@ -317,8 +365,8 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
              (pageArrays[i + 1] >= arrayCount || !words[pageArrays[i + 1]])))
             return {};
 
-    const auto none = std::make_shared<const std::vector<GlobalIndexEntry>>();
-    const auto noWords = std::make_shared<const std::vector<GlobalIndexWordEntry>>();
+    const GlobalIndexRun<GlobalIndexEntry>::Ptr none;
+    const GlobalIndexRun<GlobalIndexWordEntry>::Ptr noWords;
     size_t at = 0;
     for (SymbolIndexSet* set : db.indexSets())
         for (GlobalIndexDatabase* index : indexesOf(*set)) {
@@ -327,6 +375,38 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
                                db);
         }
     return matched;
+}
+
+std::vector<ProjectFile*> damagedTables(const StringX& path,
+                                        const std::vector<ProjectFile*>& cached) {
+    const std::shared_ptr<const MappedFile> file = MappedFile::open(path, {});
+    const std::string_view body = file ? provenBody(*file) : std::string_view();
+    if (body.empty())
+        return {};
+    Reader in(body.data() + sizeof kMagic, body.size() - sizeof kMagic);
+    in.get<uint64_t>(); // the stamp: a cache written since still holds the
+    in.get<int64_t>();  // tables that did not change
+    std::unordered_map<std::string_view, const FileRecord*> byPath;
+    const uint32_t count = in.get<uint32_t>();
+    if (count > body.size() / kMinFileRecord)
+        return {};
+    std::vector<FileRecord> records(count);
+    for (FileRecord& record : records) {
+        if (!in.ok() || !record.read(in))
+            return {};
+        byPath.emplace(record.path, &record);
+    }
+    std::vector<ProjectFile*> damaged;
+    for (ProjectFile* f : cached) {
+        auto it = byPath.find(f->info().GetFullPath().view());
+        if (it == byPath.end())
+            continue;
+        const FileRecord& r = *it->second;
+        if (f->modTime == r.time && f->symbols().symbolTable().size() == r.tableSize &&
+            !r.sameTable(*f))
+            damaged.push_back(f);
+    }
+    return damaged;
 }
 
 } // namespace IndexSnapshot

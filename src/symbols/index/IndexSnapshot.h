@@ -50,4 +50,13 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
                                   const std::vector<ProjectFile*>& unchanged,
                                   const IndexSnapshotStamp& cache);
 
+// The files of `cached` whose symbol table differs from what the snapshot at
+// `path` recorded for the same path, time and table size: changed in the
+// cache file since it was written (a disk, another program). Files the
+// snapshot does not know, or knows with another time or size, are not
+// judged; nothing when there is no sound snapshot. The cache's own stamp
+// does not matter here.
+std::vector<ProjectFile*> damagedTables(const StringX& path,
+                                        const std::vector<ProjectFile*>& cached);
+
 } // namespace IndexSnapshot
