@@ -34,7 +34,7 @@ measure() {
   /usr/bin/time -f '%U %S %M' -o "$work/time" timeout $limit $core "$qortool" "$@" \
     > "$work/out" 2> /dev/null || status=$?
   # time prints a note line first when the command failed
-  tail -1 "$work/time" | awk -v s="$status" '{ printf "%.2f %.0f %s", $1 + $2, $3 / 1024, s }'
+  tail -1 "$work/time" | awk -v s="$status" '{ printf "%.2f %.0f %s\n", $1 + $2, $3 / 1024, s }'
 }
 
 # One row: label, kind, size argument of the generator, file extension.

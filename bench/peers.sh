@@ -66,10 +66,10 @@ fi
 while IFS='|' read -r name filter pattern prefix; do
     echo "query $name ($filter)"
     echo "  qortool find  $(query "$qortool" find --cache "$work/c.qordb" -f "$filter" "${trees[@]}")"
-    echo "  grep tags     $(query grep -iE "$pattern" "$work/tags")"
+    echo "  grep tags     $(query grep -ciE "$pattern" "$work/tags")"
     if [ -n "$have_global" ]; then
         echo "  global -c     $(query env GTAGSROOT="${trees[0]}" GTAGSDBPATH="$work/gtags" \
-            sh -c "global -c '$prefix' | grep -iE '${pattern#^}'")"
+            sh -c "global -c '$prefix' | grep -ciE '${pattern#^}'")"
     fi
 done <<'QUERIES'
 prefix|shared_ptr|^shared_ptr|shared_ptr

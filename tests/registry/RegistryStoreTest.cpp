@@ -132,6 +132,12 @@ TEST_F(RegistryStoreTest, UnreadableStoreIsNeverOverwritten) {
     EXPECT_FALSE(store.writeValue(kUser, kKey, "EnableLogging", RegistryValue::makeNumber(1)));
     EXPECT_FALSE(store.createKey(kUser, kKey));
     EXPECT_TRUE(std::filesystem::is_directory(store.filePath(kUser).str()));
+    // Nor a FIFO, which a blocking open would wait on for ever.
+    const std::string fifo = store.filePath(kMachine).str();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(store.readValue(kMachine, kKey, "EnableLogging"));
+    EXPECT_FALSE(store.writeValue(kMachine, kKey, "EnableLogging", RegistryValue::makeNumber(1)));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST_F(RegistryStoreTest, ConcurrentWritersLoseNothing) {

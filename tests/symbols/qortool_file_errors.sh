@@ -84,6 +84,21 @@ timeout 20 "${as_user[@]}" "$qortool" index tree > out 2> err || status=$?
 [ "$(head -2 out)" = "$(printf 'files\t2\nsymbols\t1')" ] ||
   fail "index of a tree with special files: $(cat out)"
 
+# A walk holds one source open at a time and closes what it opens: 200 files
+# index, with a cache written and then read, under 8 descriptors.
+mkdir many
+for d in $(seq 20); do
+  mkdir many/d$d
+  for f in $(seq 10); do printf 'class C%s_%s { };\n' $d $f > many/d$d/f$f.h; done
+done
+for run in write read; do
+  status=0
+  ( ulimit -n 8; exec "$qortool" index --cache many.qordb many ) > out 2> err || status=$?
+  [ "$status" = 0 ] || fail "index ($run) under 8 descriptors: exit $status ($(cat err))"
+  [ "$(sed -n 3p out)" = "$(printf 'types\t200')" ] ||
+    fail "index ($run) under 8 descriptors printed: $(cat out) $(cat err)"
+done
+
 # XML errors name the line and column.
 printf '<Root>\n  <Browser memberSortMode="Alpha">\n</Root>\n' > broken.xml
 expect 1 "qortool: $dir/broken.xml: line 3, column 3: </Browser> expected" xml broken.xml

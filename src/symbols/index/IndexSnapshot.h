@@ -11,12 +11,18 @@
 //   for (ProjectFile* f : done) db.adoptIndexedFromStore(f);
 //
 // An entry in the file names a file by its place in the snapshot's file
-// list, which records each file's path, time, table size, record count and
-// views. install() takes the entries of the files that still match (same
-// path, time, table and views, and among the given ones) and drops the
-// others, so a few changed files cost only their own indexing; a snapshot
-// written for another cache file, damaged, or of another format is ignored
-// as a whole. Pages that shared an array when saved share it again.
+// list, which records each file's path, time, table size, record count,
+// table checksum and views. install() takes the entries of the files that
+// still match (same path, time, table and views, and among the given ones)
+// and drops the others, so a few changed files cost only their own
+// indexing; a snapshot written for another cache file, damaged, or of
+// another format is ignored as a whole. Pages that shared an array when
+// saved share it again.
+//
+// The file is mapped (core/MappedFile.h) and proven block by block before
+// use; when every listed file has the id of its place, the pages use the
+// stored arrays where they lie, and a page that changes later builds an
+// array of its own.
 #pragma once
 
 #include "core/StringX.h"
