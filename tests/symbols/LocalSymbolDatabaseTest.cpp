@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
 #include <vector>
 
 namespace {
+
+// The symbol's own class; a function so that the smart pointer is read outside typeid.
+const std::type_info& dynamicType(const LocalSymbol& symbol) {
+    return typeid(symbol);
+}
 
 // N { class C { int a; void f(); }; }  plus a free variable, in source order.
 struct Sample {
@@ -94,7 +100,7 @@ TEST(LocalSymbolDatabase, LoadAllResolvesParentsAndChildren) {
         EXPECT_EQ(sym->database, &db);
     }
     // Base parts only, whatever the kind.
-    EXPECT_EQ(typeid(*back[3]), typeid(LocalSymbol));
+    EXPECT_EQ(dynamicType(*back[3]), typeid(LocalSymbol));
     EXPECT_EQ(back[3]->kind, LocalSymbolKind::FuncSpec);
 }
 

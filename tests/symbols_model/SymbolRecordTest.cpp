@@ -6,9 +6,15 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
+
+// The symbol's own class; a function so that the smart pointer is read outside typeid.
+const std::type_info& dynamicType(const LocalSymbol& symbol) {
+    return typeid(symbol);
+}
 
 // A framed table holding the records of `symbols`.
 struct Table {
@@ -77,7 +83,7 @@ TEST(SymbolRecord, CommonPartKindsRoundTrip) {
         auto& back = rt_back.back;
         ASSERT_NE(back, nullptr);
         expectSameBase(*s, *back);
-        EXPECT_EQ(typeid(*back), typeid(*s));
+        EXPECT_EQ(dynamicType(*back), dynamicType(*s));
     }
 }
 
@@ -101,7 +107,7 @@ TEST(SymbolRecord, TypedKindsRoundTrip) {
         auto& b = rt_b.back;
         ASSERT_NE(b, nullptr);
         expectSameBase(*s, *b);
-        EXPECT_EQ(typeid(*b), typeid(*s));
+        EXPECT_EQ(dynamicType(*b), dynamicType(*s));
         EXPECT_EQ(as<SimpleTypeLocalSymbol>(b).type, s->type);
     }
     RoundTrip property(p);
@@ -172,7 +178,7 @@ TEST(SymbolRecord, FunctionKindsRoundTripWithFlagsAndBrackets) {
         auto& back = rt_back.back;
         ASSERT_NE(back, nullptr);
         expectSameBase(*f, *back);
-        EXPECT_EQ(typeid(*back), typeid(*f));
+        EXPECT_EQ(dynamicType(*back), dynamicType(*f));
         const auto& b = as<LocalSymbol_FuncBase>(back);
         EXPECT_EQ(b.params(), f->params());
         EXPECT_EQ(b.returnType, f->returnType);

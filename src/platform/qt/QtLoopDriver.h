@@ -29,7 +29,7 @@ class QTimer;
 
 namespace platform {
 
-class QtLoopDriver : private EventLoop::Driver {
+class QtLoopDriver final : private EventLoop::Driver {
 public:
     explicit QtLoopDriver(EventLoop& loop);
     QtLoopDriver(const QtLoopDriver&) = delete;

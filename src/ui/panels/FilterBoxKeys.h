@@ -18,7 +18,7 @@
 class LiteTree;
 class QWidget;
 
-class FilterBoxKeys : public IQorFilterEditHandler {
+class FilterBoxKeys final : public IQorFilterEditHandler {
 public:
     // All three are borrowed and outlive this object.
     FilterBoxKeys(CQorFilterEdit& nameBox, CQorFilterEdit& memberBox, LiteTree& tree)
