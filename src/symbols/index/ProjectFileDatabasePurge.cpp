@@ -38,37 +38,30 @@ void ProjectFileDatabase::purgeUnreferenced() {
                 }
         }
     }
-    bool deleted = false;
-    for (size_t i = 0; i < projectFiles_.size();) {
-        ProjectFile* f = projectFiles_[i];
-        if (f->isReferenced()) {
-            ++i;
-            continue;
-        }
-        projectFiles_.erase(projectFiles_.begin() + long(i));
-        forget(f);
-        deleted = true;
-    }
-    if (deleted)
-        invalidateAllAssociated();
+    const bool deleted = forgetUnreferenced(projectFiles_);
     finishUpdates(deleted);
     purgeLooseFiles();
 }
 
 void ProjectFileDatabase::purgeLooseFiles() {
+    forgetUnreferenced(looseFiles_);
+}
+
+bool ProjectFileDatabase::forgetUnreferenced(std::vector<ProjectFile*>& list) {
     bool deleted = false;
-    for (size_t i = 0; i < looseFiles_.size();) {
-        ProjectFile* f = looseFiles_[i];
+    for (size_t i = 0; i < list.size();) {
+        ProjectFile* f = list[i];
         if (f->isReferenced()) {
             ++i;
             continue;
         }
-        looseFiles_.erase(looseFiles_.begin() + long(i));
+        list.erase(list.begin() + long(i));
         forget(f);
         deleted = true;
     }
     if (deleted)
         invalidateAllAssociated();
+    return deleted;
 }
 
 void ProjectFileDatabase::clear() {
