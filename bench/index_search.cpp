@@ -11,6 +11,7 @@
 #include "symbols/FilterFinder.h"
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
+#include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbol_ClassBase.h"
 #include "symbols/model/SimpleTypeLocalSymbol.h"
@@ -41,7 +42,7 @@ std::string encodeScope(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
         if (s.compare(i, 2, "::") == 0) {
-            out += '\x86';
+            out += EncodedText::kScopeSeparator;
             ++i;
         } else {
             out += s[i];
