@@ -31,7 +31,7 @@ public:
     FolderIndexer(std::vector<StringX> cppExtensions, std::vector<StringX> csExtensions)
         : cpp_(std::move(cppExtensions)), cs_(std::move(csExtensions)) {}
 
-    // 1 C++, 2 C#, 0 neither.
+    // The ProjectFileType of `path` by its extension: NotParsed for neither list.
     int fileTypeOf(std::string_view path) const;
     // Files read from a cache file: a path added later takes its cached
     // file instead of a new one (indexed from its table when unchanged).

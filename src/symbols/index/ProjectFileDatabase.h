@@ -5,7 +5,7 @@
 // tree and index set, so the panel can search either or both.
 //
 //   ProjectFileDatabase db(standardFrontEnds(), &macros);
-//   ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, 1),
+//   ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, ProjectFileType::Cpp),
 //                                      db.workspaceView());
 //   db.addFileToFolder(f, nullptr, db.workspaceView());   // referenced by the view
 //   db.reparse(f);                                         // parsed and indexed
@@ -32,10 +32,6 @@ class GlobalIndexBulkBuild;
 class MacroDatabase;
 class ProjectFileDatabase;
 class ProjectFileTextSource;
-
-namespace FolderKind {
-constexpr int Root = 11;
-}
 
 class ProjectView {
 public:
