@@ -34,8 +34,7 @@ int runFind(std::span<char*> args) {
         return 1;
     const ProjectFileDatabase& db = session.db();
     const GlobalIndexPage& all = db.indexes().allSymbols.page();
-    GlobalIndexPage result(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity,
-                           false);
+    GlobalIndexPage result;
     std::string out;
     for (const std::string& filter : filters) {
         result.search(db, FilterFinder(filter), all);
