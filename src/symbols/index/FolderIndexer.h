@@ -50,9 +50,12 @@ public:
     void markIndexed(const std::vector<ProjectFile*>& files);
     // Parses every added file that changed since it was parsed (indexing the
     // others from their stored tables), in one batch;
-    // `progress(done, total)` is called as files are parsed.
-    void parseAll(ProjectFileDatabase& db,
-                  const std::function<void(size_t, size_t)>& progress = {});
+    // `progress(done, total)` is called as files are indexed. Files are
+    // parsed on `jobs` threads (this one among them) and indexed on this one
+    // in the order they were added, so the database, its indexes and a cache
+    // written from it are the same for every job count.
+    void parseAll(ProjectFileDatabase& db, const std::function<void(size_t, size_t)>& progress = {},
+                  unsigned jobs = 1);
     const std::vector<ProjectFile*>& files() const { return files_; }
     // After parseAll: the files that exist but could not be read (each
     // keeps what the cache held for it; ProjectFile::readError says why).
