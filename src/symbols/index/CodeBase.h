@@ -28,6 +28,11 @@ struct CodeBase {
     StringX cachePath; // clean and absolute too; empty for none
     bool allowCache = true;
     bool allowLibrary = true;
+    // Leave the symbol tables of files taken from the cache unread until
+    // they are used (ProjectFile::storedEntry); the caller then calls
+    // ProjectFileDatabase::reparseLostEntries after its lookups and looks
+    // again when that parsed any file. Otherwise load reads them all.
+    bool tablesOnFirstUse = false;
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
     // After load: each file that exists but could not be read, with the
