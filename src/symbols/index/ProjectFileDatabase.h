@@ -177,6 +177,8 @@ private:
     void endIndexUpdates();
     void rebuildActiveContext();
     void purgeLooseFiles();
+    // Deletes the files of `list` that no folder references; true if any.
+    bool forgetUnreferenced(std::vector<ProjectFile*>& list);
     void forget(ProjectFile* file);
     void classSet(const ProjectFile& file, std::vector<std::pair<StringX, StringX>>& out) const;
 

@@ -1,0 +1,33 @@
+// The order of the file lists a project file database keeps: by name with
+// extension, ignoring case. Two files whose names are equal but for case
+// keep the order they were added in.
+#pragma once
+
+#include "symbols/ProjectFile.h"
+#include "symbols/ProjectFolder.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ProjectFileOrder {
+
+inline bool nameLess(const ProjectFile* a, const ProjectFile* b) {
+    return compareNoCase(a->info().GetFileName(), b->info().GetFileName()) < 0;
+}
+
+// Inserts before the first file whose name compares greater or equal.
+inline void insertBeforeEqual(std::vector<ProjectFile*>& list, ProjectFile* file) {
+    auto at = std::lower_bound(list.begin(), list.end(), file, nameLess);
+    list.insert(at, file);
+}
+
+// Inserts after the files whose name compares equal; false when present.
+inline bool insertAfterEqual(std::vector<ProjectFile*>& list, ProjectFile* file) {
+    auto [first, last] = std::equal_range(list.begin(), list.end(), file, nameLess);
+    if (std::find(first, last, file) != last)
+        return false;
+    list.insert(last, file);
+    return true;
+}
+
+} // namespace ProjectFileOrder
