@@ -11,6 +11,7 @@
 #include "symbols/FilterFinder.h"
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
+#include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbol_ClassBase.h"
 #include "symbols/model/SimpleTypeLocalSymbol.h"
@@ -29,19 +30,22 @@
 namespace {
 
 int kindOf(std::string_view k) {
+    namespace K = LocalSymbolKind;
     static const std::unordered_map<std::string_view, int> kinds = {
-        {"class", 3},   {"struct", 5},     {"union", 6},     {"namespace", 1}, {"typedef", 7},
-        {"enum", 8},    {"enumerator", 9}, {"macro", 10},    {"function", 12}, {"prototype", 13},
-        {"member", 18}, {"variable", 18},  {"externvar", 18}};
+        {"class", K::Class},          {"struct", K::Struct},   {"union", K::Union},
+        {"namespace", K::Namespace},  {"typedef", K::Typedef}, {"enum", K::Enum},
+        {"enumerator", K::EnumConst}, {"macro", K::Macro},     {"function", K::FuncBody},
+        {"prototype", K::FuncSpec},   {"member", K::Var},      {"variable", K::Var},
+        {"externvar", K::Var}};
     auto it = kinds.find(k);
-    return it == kinds.end() ? 18 : it->second;
+    return it == kinds.end() ? K::Var : it->second;
 }
 
 std::string encodeScope(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
         if (s.compare(i, 2, "::") == 0) {
-            out += '\x86';
+            out += EncodedText::kScopeSeparator;
             ++i;
         } else {
             out += s[i];
@@ -75,7 +79,7 @@ Loaded& loaded() {
             if (t1 == std::string::npos || t2 == std::string::npos)
                 continue;
             std::string name = line.substr(0, t1), file = line.substr(t1 + 1, t2 - t1 - 1);
-            int kind = 18;
+            int kind = LocalSymbolKind::Var;
             std::string scope;
             size_t fields = line.find(";\"\t", t2);
             if (fields != std::string::npos) {
@@ -94,18 +98,19 @@ Loaded& loaded() {
                 }
             }
             auto& c = byFile.try_emplace(file, false).first->second;
-            if (kind >= 3 && kind <= 6)
+            if (LocalSymbolKind::isClassLike(kind))
                 c.add(std::make_unique<LocalSymbol_ClassBase>(kind, scope, name, nullptr, 1, 0, "",
                                                               ""));
-            else if (kind == 18)
+            else if (kind == LocalSymbolKind::Var)
                 c.add(std::make_unique<LocalSymbol_Var>(scope, name, nullptr, "", 1, 0));
             else
                 c.add(std::make_unique<LocalSymbol>(kind, scope, name, nullptr, 1, 0));
         }
         std::vector<ProjectFile*> files;
         for (auto& [file, container] : byFile) {
-            ProjectFile* f =
-                x->db.addProjectFile(std::make_unique<ProjectFile>(file, 0), x->db.workspaceView());
+            ProjectFile* f = x->db.addProjectFile(
+                std::make_unique<ProjectFile>(file, ProjectFileType::NotParsed),
+                x->db.workspaceView());
             x->db.addFileToFolder(f, nullptr, x->db.workspaceView());
             f->symbols().store(container);
             x->tableBytes += f->symbols().symbolTable().size();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times `qortool index` against `ctags -R` on the same trees and prints the
-# ratios. Usage: bench/peers.sh [BUILD_DIR] [TREE...]   (default /usr/include)
+# ratios, in CPU time on one processor and in wall time with qortool on one
+# thread and on all. Usage: bench/peers.sh [BUILD_DIR] [TREE...]   (default /usr/include)
 # A warm run (from the cache file) is timed when qortool accepts --cache.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,11 +28,38 @@ seconds() {
 echo "trees: ${trees[*]} ($mb MB of source)"
 t_ctags=$(seconds taskset -c 0 ctags -R -f "$work/tags" "${trees[@]}")
 echo "ctags -R              ${t_ctags} s CPU  $(awk -v m="$mb" -v t="$t_ctags" 'BEGIN {printf "%.1f MB/s", m / t}')"
-t_cold=$(seconds taskset -c 0 "$qortool" index "${trees[@]}")
+t_cold=$(seconds taskset -c 0 "$qortool" index -j 1 "${trees[@]}")
 echo "qortool index (cold)  ${t_cold} s CPU  $(awk -v m="$mb" -v t="$t_cold" 'BEGIN {printf "%.1f MB/s", m / t}')"
 /usr/bin/time -f "qortool index peak RSS %M KB" "$qortool" index "${trees[@]}" 2>&1 >/dev/null | tail -1
 "$qortool" index "${trees[@]}" | tr '\n' ' '; echo
 echo "ratio ctags/qortool cold: $(awk -v a="$t_ctags" -v b="$t_cold" 'BEGIN {printf "%.2f", a / b}')"
+
+# Wall time, which is what parsing on every processor saves: ctags, qortool
+# on one thread (-j 1) and on all (-j N, the default), the median of three
+# runs each, taken in turns so that load from other processes falls on all
+# alike. Cold runs: the file cache is warm after the runs above.
+wall() {
+    /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
+    cat "$work/time"
+}
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+cores=$(nproc)
+w_ctags=() w_one=() w_all=() c_one=() c_all=()
+for _ in 1 2 3; do
+    read -r w _ _ < <(wall ctags -R -f "$work/tags" "${trees[@]}"); w_ctags+=("$w")
+    read -r w u s < <(wall "$qortool" index -j 1 "${trees[@]}"); w_one+=("$w")
+    c_one+=("$(awk -v u="$u" -v s="$s" 'BEGIN {printf "%.2f", u + s}')")
+    read -r w u s < <(wall "$qortool" index -j "$cores" "${trees[@]}"); w_all+=("$w")
+    c_all+=("$(awk -v u="$u" -v s="$s" 'BEGIN {printf "%.2f", u + s}')")
+done
+m_ctags=$(median "${w_ctags[@]}") m_one=$(median "${w_one[@]}") m_all=$(median "${w_all[@]}")
+echo "wall, median of 3 (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+echo "  ctags -R               ${m_ctags} s wall (${w_ctags[*]})"
+echo "  qortool index -j 1     ${m_one} s wall (${w_one[*]}), $(median "${c_one[@]}") s CPU"
+echo "  qortool index -j $cores     ${m_all} s wall (${w_all[*]}), $(median "${c_all[@]}") s CPU;" \
+     "$(awk -v a="$m_all" -v b="$m_one" 'BEGIN {printf "%.0f", a / b * 100}') % of -j 1"
+echo "  ratio ctags/qortool wall: -j 1 $(awk -v a="$m_ctags" -v b="$m_one" 'BEGIN {printf "%.2f", a / b}')," \
+     "-j $cores $(awk -v a="$m_ctags" -v b="$m_all" 'BEGIN {printf "%.2f", a / b}')"
 if "$qortool" index --cache "$work/c.qordb" "${trees[@]}" >/dev/null 2>&1 &&
     [ -s "$work/c.qordb" ]; then
     echo "cache file $(du -m "$work/c.qordb" | cut -f1) MB"

@@ -12,8 +12,6 @@
 
 namespace {
 
-using EncodedText::kBracketedEnd;
-using EncodedText::kBracketedStart;
 using EncodedText::kParamSeparator;
 using EncodedText::kScopeSeparator;
 
@@ -45,14 +43,10 @@ bool hasTypeMember(const LocalSymbol_ClassBase& owner, std::string_view name) {
 size_t nestedTypeAt(std::string_view returnType, const LocalSymbol_ClassBase* owner) {
     if (!owner || returnType.find(kScopeSeparator) != std::string_view::npos)
         return std::string_view::npos;
-    const size_t start = returnType.find(kBracketedStart);
-    if (start == std::string_view::npos)
-        return start;
-    const size_t end = returnType.find(kBracketedEnd, start + 1);
-    if (end == std::string_view::npos ||
-        !hasTypeMember(*owner, returnType.substr(start + 1, end - start - 1)))
+    const std::string_view type = EncodedText::firstTypeReference(returnType);
+    if (type.data() == nullptr || !hasTypeMember(*owner, type))
         return std::string_view::npos;
-    return start;
+    return size_t(type.data() - returnType.data()) - 1; // at the reference's start
 }
 
 void appendReturnType(StringX& header, std::string_view returnType,

@@ -1,14 +1,15 @@
 #include "csharp/CsSymbolConverter.h"
 
+#include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbolContainer.h"
 #include "symbols/model/LocalSymbols.h"
 
 namespace {
 
-constexpr char kScopeSeparator = '\x86';
-constexpr char kParameterSeparator = '\x84';
-constexpr char kNameStart = '\x83';
-constexpr char kNameEnd = '\x82';
+using EncodedText::kNameEnd;
+using EncodedText::kNameStart;
+using EncodedText::kParamSeparator;
+using EncodedText::kScopeSeparator;
 
 // Where a declaration sits decides the access it gets without an access word.
 enum class Context { File, Namespace, ClassOrStruct, Interface };
@@ -77,7 +78,7 @@ private:
             auto* u = dynamic_cast<const CsUsingNamespaceDirective*>(directive.get());
             if (!u || u->isStatic || u->name.parts.empty())
                 continue; // aliases and "using static" name a type, not a namespace in use
-            StringX name = u->name.joined(std::string_view(&kScopeSeparator, 1));
+            StringX name = u->name.joined(EncodedText::kScopeSeparatorText);
             add(std::make_unique<LocalSymbol_UsingNamespace>(name.view(), parent,
                                                              static_cast<uint32_t>(u->line)));
         }
@@ -90,7 +91,7 @@ private:
         uint32_t line = static_cast<uint32_t>(d.line);
         int access = accessOf(d.modifiers, context);
         if (auto* ns = dynamic_cast<const CsNamespaceDeclaration*>(&d)) {
-            StringX name = ns->qualifiedName.joined(std::string_view(&kScopeSeparator, 1));
+            StringX name = ns->qualifiedName.joined(EncodedText::kScopeSeparatorText);
             LocalSymbol* symbol = add(
                 std::make_unique<LocalSymbol_Namespace>(scope.view(), name.view(), parent, line));
             usings(ns->usings, symbol);
@@ -222,7 +223,7 @@ StringX encodeCsParameters(const CsSymbolCollection<CsFormalParameter>& paramete
     bool first = true;
     for (const auto& p : parameters) {
         if (!first)
-            out += kParameterSeparator;
+            out += kParamSeparator;
         first = false;
         if (!p->modifier.empty()) {
             out += p->modifier;

@@ -1,9 +1,9 @@
 #include "csharp/CsTypeName.h"
 
-namespace {
-constexpr char kTypeRefStart = '\x81';
-constexpr char kTypeRefEnd = '\x80';
-} // namespace
+#include "symbols/model/EncodedText.h"
+
+using EncodedText::kTypeRefEnd;
+using EncodedText::kTypeRefStart;
 
 void CsTypeName::appendText(StringX& out, bool marked) const {
     for (size_t i = 0; i < parts.size(); ++i) {

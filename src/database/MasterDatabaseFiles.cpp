@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::string_view kManuallyAddedFiles = "Manually Added Files";
 constexpr std::string_view kEditorFiles = "Editor Files";
-constexpr int kManuallyAddedFilesKind = 14;
-constexpr int kEditorFilesKind = 15;
 constexpr std::string_view kSpecialFolderSortPrefix = "4"; // after the projects
 
 std::string_view specialFolderName(int folderKind) {
@@ -117,9 +115,11 @@ ProjectFolder* MasterDatabase::specialFolder(int folderKind) {
     ProjectView& workspace = database_->workspaceView();
     if (ProjectFolder* folder = workspace.root().findSubfolderByName(name))
         return folder;
-    auto folder = std::make_unique<ProjectFolder>(
-        name, folderKind == FileToParse::EditorFiles ? kEditorFilesKind : kManuallyAddedFilesKind,
-        &workspace, true, false, true);
+    auto folder = std::make_unique<ProjectFolder>(name,
+                                                  folderKind == FileToParse::EditorFiles
+                                                      ? FolderKind::EditorFiles
+                                                      : FolderKind::ManuallyAddedFiles,
+                                                  &workspace, true, false, true);
     folder->setSortPrefix(kSpecialFolderSortPrefix);
     ProjectFolder* added = folder.release(); // the workspace root owns it now
     database_->addFolder(added, nullptr, workspace);

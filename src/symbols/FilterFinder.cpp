@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr char kSep = EncodedText::kScopeSeparator;
+using EncodedText::kScopeSeparator;
 
 char fold(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -58,10 +58,10 @@ bool qualifiedTest(const QualifiedNameSplit& word, const QualifiedNameSplit& can
 
 QualifiedNameSplit QualifiedNameSplit::split(std::string_view normalised) {
     QualifiedNameSplit s;
-    s.global = !normalised.empty() && normalised.front() == kSep;
+    s.global = !normalised.empty() && normalised.front() == kScopeSeparator;
     size_t start = 0;
     while (start <= normalised.size()) {
-        size_t end = normalised.find(kSep, start);
+        size_t end = normalised.find(kScopeSeparator, start);
         if (end == std::string_view::npos)
             end = normalised.size();
         if (end > start)
@@ -72,7 +72,7 @@ QualifiedNameSplit QualifiedNameSplit::split(std::string_view normalised) {
         s.name = s.parts.back();
         for (size_t i = 0; i + 1 < s.parts.size(); ++i) {
             if (i > 0)
-                s.outer += kSep;
+                s.outer += kScopeSeparator;
             s.outer += s.parts[i];
         }
     }
@@ -87,10 +87,10 @@ StringX FilterFinder::normaliseWord(std::string_view word) {
     for (size_t i = 0; i < word.size(); ++i) {
         char c = word[i];
         if (c == ':' && i + 1 < word.size() && word[i + 1] == ':') {
-            out += kSep;
+            out += kScopeSeparator;
             ++i;
         } else if (c == ':' || c == '.') {
-            out += kSep;
+            out += kScopeSeparator;
         } else {
             out += c;
         }
@@ -114,7 +114,7 @@ FilterFinderPart::FilterFinderPart(std::string_view text, char separator)
         SubStringRecord record;
         if (normal.view() == word) {
             record.searchText = normal;
-        } else if (normal.view().find(kSep) != std::string_view::npos) {
+        } else if (normal.view().find(kScopeSeparator) != std::string_view::npos) {
             record.typedText = StringX(word);
             record.qualified = QualifiedNameSplit::split(normal);
             record.searchText = record.qualified->name;
@@ -138,7 +138,7 @@ bool FilterFinderPart::match(std::string_view text, int mode) const {
     }
     std::optional<QualifiedNameSplit> candidateSplit;
     std::string_view candidate = normalView;
-    size_t last = candidate.rfind(kSep);
+    size_t last = candidate.rfind(kScopeSeparator);
     if (last != std::string_view::npos)
         candidate = candidate.substr(last + 1);
     // A name has word starts exactly when it is not empty (position 0).

@@ -1,7 +1,7 @@
 // ProjectFolder: a node of a folder tree (solution, project, filter,
 // physical folder, library) listing files and subfolders.
 //
-//   ProjectFolder root("", 11, view, true, true, true);
+//   ProjectFolder root("", FolderKind::Root, view, true, true, true);
 //   auto* src = new ProjectFolder("src", kind, view, ...);
 //   root.addSubfolder(src);     // root owns src, src->parent() == &root
 //   src->addFile(file);         // file->addRef(view)
@@ -17,6 +17,30 @@
 #include <vector>
 
 class ProjectFile;
+
+// What a folder stands for; the tree picks its icon by it. The numbers are
+// the codes the loaders and the panel have always used.
+namespace FolderKind {
+enum : int {
+    CSharpProject = 0,
+    JSharpProject = 1,
+    SolutionCppProject = 2, // a C++ project of a solution
+    VbProject = 3,
+    WebProject = 4,
+    HelpProject = 5,
+    DatabaseProject = 6,
+    TestProject = 7,
+    DeploymentProject = 8,
+    Library = 9,
+    Vc6Project = 10,
+    Group = 11, // a group, filter or plain folder; a project of no known type
+    SolutionItems = 12,
+    MiscFiles = 13,
+    ManuallyAddedFiles = 14,
+    EditorFiles = 15,
+    Root = Group, // the root of a view
+};
+} // namespace FolderKind
 
 class ProjectFolder {
 public:

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tokens.prime();
     while (tokens.current()) {
         const TokenCPP* t = tokens.current();
-        if (t->kind == 8)
+        if (t->kind == TokenKindCPP::EndOfFile)
             ++endOfFiles;
         if ((control & 8) && count % 5 == 0) {
             tokens.setBookmark();

@@ -37,7 +37,7 @@ struct Files {
 
     explicit Files(std::initializer_list<const char*> paths) {
         for (const char* p : paths) {
-            owned.push_back(std::make_unique<ProjectFile>(p, 0));
+            owned.push_back(std::make_unique<ProjectFile>(p, ProjectFileType::NotParsed));
             flat.push_back(owned.back().get());
             folder.addFile(owned.back().get());
         }

@@ -71,13 +71,13 @@ inline bool fixtureFrontEnd(std::unique_ptr<CharInputStream> in, const MacroData
         for (char& c : params)
             if (c == ',')
                 c = '\x84';
-        if (kind == 12)
+        if (kind == LocalSymbolKind::FuncBody)
             out.add(std::make_unique<LocalSymbol_FuncBody>(scope, name, nullptr, "void", params, "",
                                                            number, number, 0));
-        else if (kind == 13)
+        else if (kind == LocalSymbolKind::FuncSpec)
             out.add(std::make_unique<LocalSymbol_FuncSpec>(scope, name, nullptr, "void", params, "",
                                                            number, number, 0));
-        else if (kind >= 3 && kind <= 6)
+        else if (LocalSymbolKind::isClassLike(kind))
             out.add(std::make_unique<LocalSymbol_ClassBase>(kind, scope, name, nullptr, number, 0,
                                                             "", ""));
         else

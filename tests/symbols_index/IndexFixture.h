@@ -48,10 +48,10 @@ public:
         f.container = std::make_unique<LocalSymbolContainer>(false);
         for (const FixtureSymbol& s : symbols) {
             std::string scope = encodeScope(s.scope);
-            if (s.kind >= 3 && s.kind <= 6)
+            if (LocalSymbolKind::isClassLike(s.kind))
                 f.container->add(std::make_unique<LocalSymbol_ClassBase>(s.kind, scope, s.name,
                                                                          nullptr, 1, 0, "", ""));
-            else if (s.kind == 18)
+            else if (s.kind == LocalSymbolKind::Var)
                 f.container->add(
                     std::make_unique<LocalSymbol_Var>(scope, s.name, nullptr, "int", 1, 0));
             else // the common part only: enough for the index, which reads no more

@@ -30,11 +30,12 @@ TEST(ProjectFileDatabase, NamesEqualButForCaseKeepBothInTheirOrders) {
 
 TEST(ProjectFileDatabase, FilesAreFoundByPathWithoutCaseProjectFilesFirst) {
     DatabaseFixture f({{"/p/a.cs", ""}});
-    ProjectFile* loose = f.db.addLooseFile(std::make_unique<ProjectFile>("/P/A.CS", 0));
+    ProjectFile* loose =
+        f.db.addLooseFile(std::make_unique<ProjectFile>("/P/A.CS", ProjectFileType::NotParsed));
     ProjectFile* first = f.file("/p/a.cs");
     EXPECT_EQ(f.db.findFileByPath("/P/a.Cs"), first) << "project files before loose ones";
-    ProjectFile* later =
-        f.db.addProjectFile(std::make_unique<ProjectFile>("/p/A.cs", 2), f.db.workspaceView());
+    ProjectFile* later = f.db.addProjectFile(
+        std::make_unique<ProjectFile>("/p/A.cs", ProjectFileType::CSharp), f.db.workspaceView());
     EXPECT_EQ(f.db.findFileByPath("/p/a.cs"), later) << "the one added last is first in the list";
     EXPECT_EQ(f.db.findFileByPath("/p/b.cs"), nullptr);
     f.db.purgeUnreferenced(); // no folder lists the later one, nor the loose one

@@ -86,4 +86,47 @@ TEST(EncodedText, ScopeDisplayReplacesEverySeparator) {
     EXPECT_EQ(out, "");
 }
 
+// The bytes are stored in cache files and index snapshots: they never change.
+TEST(EncodedText, MarkersKeepTheirStoredBytes) {
+    const std::string_view stored = "\x80\x81\x82\x83\x84\x85\x86";
+    const char named[] = {EncodedText::kTypeRefEnd,     EncodedText::kTypeRefStart,
+                          EncodedText::kNameEnd,        EncodedText::kNameStart,
+                          EncodedText::kParamSeparator, EncodedText::kDefaultValue,
+                          EncodedText::kScopeSeparator};
+    EXPECT_EQ(std::string_view(named, sizeof named), stored);
+    EXPECT_EQ(EncodedText::kVariableArguments, "\x86\x86\x86");
+    EXPECT_EQ(EncodedText::kScopeSeparatorText, "\x86");
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const bool marker = b >= 0x80 && b <= 0x86;
+        EXPECT_EQ(EncodedText::isMarker(c), marker) << b;
+        EXPECT_EQ(EncodedText::isParameterMarker(c), marker && b != 0x86) << b;
+    }
+}
+
+TEST(EncodedText, FirstTypeReference) {
+    const struct {
+        std::string_view encoded, expected;
+    } cases[] = {
+        {"", ""},
+        {"int", ""},
+        {"const \x81"
+         "CString\x80&",
+         "CString"},
+        {"\x81"
+         "A\x80\x83x\x82\x84\x81"
+         "B\x80",
+         "A"},
+        {"\x81"
+         "Unclosed",
+         ""},
+        {"\x80"
+         "B\x81"
+         "C\x80",
+         "C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodedText::firstTypeReference(c.encoded), c.expected) << c.encoded;
+}
+
 } // namespace

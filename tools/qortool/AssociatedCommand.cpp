@@ -38,7 +38,7 @@ int runAssociated(std::span<char*> args) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const CommandRegistration registration{"associated", "[--macros FILE] FILE PATH...",
+const CommandRegistration registration{"associated", "[--macros FILE] [-j N] FILE PATH...",
                                        "list the files associated with a file", runAssociated};
 
 } // namespace

@@ -106,7 +106,7 @@ int runBodies(std::span<char*> args) {
     return 0;
 }
 
-const CommandRegistration registration{"bodies", "[--options FILE] [--stub NAME] FILE [PATH...]",
+const CommandRegistration registration{"bodies", "[--options FILE] [--stub NAME] [-j N] FILE [PATH...]",
                                        "print the function bodies missing for a file's "
                                        "declarations, ready to paste",
                                        runBodies};

@@ -76,7 +76,7 @@ int runFind(std::span<char*> args) {
 }
 
 const CommandRegistration registration{
-    "find", "[--macros FILE] [--cache FILE] -f FILTER [-f FILTER...] PATH...",
+    "find", "[--macros FILE] [--cache FILE] [-j N] -f FILTER [-f FILTER...] PATH...",
     "search the symbol index with filter-box filters", runFind};
 
 } // namespace

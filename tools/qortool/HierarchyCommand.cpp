@@ -72,7 +72,7 @@ int runHierarchy(std::span<char*> args) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-const CommandRegistration registration{"hierarchy", "[--macros FILE] PATH...",
+const CommandRegistration registration{"hierarchy", "[--macros FILE] [-j N] PATH...",
                                        "print the class hierarchy of source trees", runHierarchy};
 
 } // namespace

@@ -6,7 +6,8 @@
 //   types	N
 //   namespaces	N
 //
-// With a terminal on stderr a progress bar runs while the files are parsed.
+// With a terminal on stderr a progress bar runs while the files are parsed,
+// on -j N threads (default: every processor it may run on; CodeBase.h).
 // With --cache FILE, files unchanged since FILE was written are indexed from
 // it instead of being parsed, and FILE is written afterwards. A file that
 // cannot be read gets "qortool: cannot read PATH: REASON" on stderr and
@@ -34,7 +35,7 @@ int runIndex(std::span<char*> args) {
 }
 
 const CommandRegistration registration{"index",
-                                       "[--macros FILE] [--cache FILE] [--library] PATH...",
+                                       "[--macros FILE] [--cache FILE] [--library] [-j N] PATH...",
                                        "build the symbol database of source trees", runIndex};
 
 } // namespace

@@ -33,7 +33,7 @@ int runReport(std::span<char*> args) {
 }
 
 const CommandRegistration registration{"report",
-                                       "[--name NAME] [--macros FILE] [--library] PATH...",
+                                       "[--name NAME] [--macros FILE] [--library] [-j N] PATH...",
                                        "print the statistics report of source trees", runReport};
 
 } // namespace

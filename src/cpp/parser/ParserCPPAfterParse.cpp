@@ -15,14 +15,16 @@ using namespace parsercpp;
 namespace {
 
 // The type of the last parameter of an encoded list: its text before the
-// name (0x83) or default value (0x85). Empty when there is no parameter.
+// name or default value. Empty when there is no parameter.
 std::string_view lastParameterType(std::string_view params) {
+    static constexpr char kNameOrDefaultBytes[] = {kNameStart, kDefaultValue};
+    constexpr std::string_view kNameOrDefault{kNameOrDefaultBytes, 2};
     if (params.empty())
         return {};
     const size_t separator = params.rfind(kParamSeparator);
     std::string_view last =
         separator == std::string_view::npos ? params : params.substr(separator + 1);
-    const size_t end = last.find_first_of("\x83\x85");
+    const size_t end = last.find_first_of(kNameOrDefault);
     return end == std::string_view::npos ? last : last.substr(0, end);
 }
 

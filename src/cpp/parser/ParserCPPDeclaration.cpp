@@ -80,7 +80,7 @@ void ParserCPP::parseDeclarationStatement(const StringX* templateText,
         next();
         // Later declarators share the type name, not the pointer marks of the
         // first; a built-in type has no reference to cut after.
-        const size_t close = decl.typeText.view().find(kTypeRefClose);
+        const size_t close = decl.typeText.view().find(kTypeRefEnd);
         if (close != std::string_view::npos)
             decl.typeText.resize(close + 1);
         more = parseDeclarator(decl, mode);

@@ -78,9 +78,9 @@ public:
     void appendName(std::string_view name) {
         if (nested_)
             return;
-        text_ += kParamNameOpen;
+        text_ += kNameStart;
         text_ += name;
-        text_ += kParamNameClose;
+        text_ += kNameEnd;
     }
 
     void appendNested(std::string_view inner) {
@@ -125,8 +125,8 @@ public:
     void finish(StringX& out) {
         if (pendingAt_ != npos) {
             std::string& s = text_.str();
-            s.insert(pendingAt_ + pendingLength_, 1, kTypeRefClose);
-            s.insert(pendingAt_, 1, kTypeRefOpen);
+            s.insert(pendingAt_ + pendingLength_, 1, kTypeRefEnd);
+            s.insert(pendingAt_, 1, kTypeRefStart);
         }
         out += text_;
         text_.clear();

@@ -6,6 +6,7 @@
 #include "core/StringX.h"
 #include "cpp/TokenCPP.h"
 #include "cpp/parser/ParserCPP.h"
+#include "symbols/model/EncodedText.h"
 #include "symbols/model/LocalSymbol.h"
 
 #include <string_view>
@@ -14,13 +15,13 @@ namespace K = TokenKindCPP;
 
 namespace parsercpp {
 
-constexpr char kTypeRefOpen = '\x81';
-constexpr char kTypeRefClose = '\x80';
-constexpr char kParamNameClose = '\x82';
-constexpr char kParamNameOpen = '\x83';
-constexpr char kParamSeparator = '\x84';
-constexpr char kDefaultValue = '\x85';
-constexpr char kScopeSeparator = '\x86';
+using EncodedText::kDefaultValue;
+using EncodedText::kNameEnd;
+using EncodedText::kNameStart;
+using EncodedText::kParamSeparator;
+using EncodedText::kScopeSeparator;
+using EncodedText::kTypeRefEnd;
+using EncodedText::kTypeRefStart;
 
 // Separators, "#", "##" and operators: 72 to 123.
 inline bool isOperatorOrSeparator(int32_t kind) {
@@ -117,9 +118,9 @@ inline void appendTypeReference(StringX& text, std::string_view scope, std::stri
         if (scope.back() != kScopeSeparator)
             text += kScopeSeparator;
     }
-    text += kTypeRefOpen;
+    text += kTypeRefStart;
     text += name;
-    text += kTypeRefClose;
+    text += kTypeRefEnd;
 }
 
 // The type text as shown: the 0x81/0x80 brackets dropped, 0x86 as "::".
@@ -128,7 +129,7 @@ inline StringX displayedType(std::string_view encoded) {
     size_t run = 0; // start of the characters kept as they are
     for (size_t i = 0; i < encoded.size(); ++i) {
         const char c = encoded[i];
-        if (static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) > 0x86)
+        if (!EncodedText::isMarker(c))
             continue;
         out.append(encoded.substr(run, i - run));
         if (c == kScopeSeparator)
@@ -162,11 +163,9 @@ inline bool isMacroLikeName(std::string_view name) {
 // Whether an encoded type text shows as nothing (it holds only the markers
 // 0x80 to 0x85): displayedType(encoded).empty(), without building the text.
 inline bool displaysEmpty(std::string_view encoded) {
-    for (char c : encoded) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x80 || u > 0x85)
+    for (char c : encoded)
+        if (!EncodedText::isParameterMarker(c))
             return false;
-    }
     return true;
 }
 

@@ -86,7 +86,7 @@ int applyListedFolder(MasterDatabase& master, ProjectView& view, ProjectFolder& 
         if (sub)
             std::erase(candidates, sub);
         else
-            sub = createFolder(master, view, &folder, entry.text, FolderKind::Root, "");
+            sub = createFolder(master, view, &folder, entry.text, FolderKind::Group, "");
         count += applyListedFolder(master, view, *sub, *entry.folder, items);
     }
     for (ProjectFolder* stale : candidates)

@@ -15,7 +15,7 @@ StringX ClassReference::qualifiedName() const {
     if (scope.empty())
         return name;
     StringX out = scope;
-    out += std::string_view(&EncodedText::kScopeSeparator, 1);
+    out += EncodedText::kScopeSeparatorText;
     out += name;
     return out;
 }

@@ -4,6 +4,7 @@
 #include "core/CommandLinePath.h"
 #include "core/FileError.h"
 #include "core/FileInfo.h"
+#include "core/OrderedWork.h"
 #include "symbols/ProjectFileDatabaseArchiver.h"
 #include "symbols/index/CacheLoad.h"
 #include "symbols/index/FolderIndexer.h"
@@ -12,10 +13,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr unsigned kMaxJobs = 1024;
+
+bool parseJobCount(std::string_view text, unsigned& out) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxJobs)
+        return false;
+    out = value;
+    return true;
+}
+
+} // namespace
 
 bool CodeBase::parseArgs(std::span<char*> args, const ExtraOption& extra, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -28,6 +45,20 @@ bool CodeBase::parseArgs(std::span<char*> args, const ExtraOption& extra, std::s
                 return false;
             }
             cachePath = commandLinePath(args[++i]);
+        } else if (a.starts_with("-j")) {
+            std::string_view count = a.substr(2);
+            if (count.empty()) {
+                if (i + 1 >= args.size()) {
+                    error = "-j needs a number of jobs";
+                    return false;
+                }
+                count = args[++i];
+            }
+            if (!parseJobCount(count, jobs)) {
+                error = "-j needs a number of jobs from 1 to " + std::to_string(kMaxJobs) +
+                        ", not \"" + std::string(count) + "\"";
+                return false;
+            }
         } else if (a.size() > 1 && a[0] == '-') {
             int used = extra ? extra(args, i) : 0;
             if (used < 0) {
@@ -112,7 +143,7 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     }
     const bool bar = progress && ::isatty(2);
     int shown = -1;
-    indexer.parseAll(db, [&](size_t done, size_t total) {
+    auto showProgress = [&](size_t done, size_t total) {
         if (!bar || total == 0)
             return;
         int percent = int(done * 100 / total);
@@ -127,7 +158,8 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         std::fputs(line, stderr);
         if (done == total)
             std::fputs("\n", stderr);
-    });
+    };
+    indexer.parseAll(db, showProgress, jobs ? jobs : availableProcessors());
     // Entries that turned out unusable were parsed again: the cache no
     // longer holds what the database does.
     const size_t lost = tablesOnFirstUse ? 0 : db.readStoredEntries();

@@ -33,13 +33,14 @@ struct CodeBase {
     // ProjectFileDatabase::reparseLostEntries after its lookups and looks
     // again when that parsed any file. Otherwise load reads them all.
     bool tablesOnFirstUse = false;
+    unsigned jobs = 0; // -j N: threads that parse; 0 for every processor we may run on
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
     // After load: each file that exists but could not be read, with the
     // error number (or kNotRegularFile) saying why. Loading goes on without it.
     std::vector<std::pair<StringX, int>> unreadable;
 
-    // Reads --library, --cache FILE, PATH... and, through `extra`, the
+    // Reads --library, --cache FILE, -j N, PATH... and, through `extra`, the
     // caller's options; false with a usage message in `error`. Paths are
     // taken relative to the working folder.
     bool parseArgs(std::span<char*> args, const ExtraOption& extra, std::string& error);

@@ -1,6 +1,7 @@
 #include "symbols/index/FolderIndexer.h"
 
 #include "core/FileInfo.h"
+#include "core/OrderedWork.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 namespace {
@@ -93,23 +94,35 @@ void FolderIndexer::addPaths(ProjectFileDatabase& db, const std::vector<StringX>
 }
 
 void FolderIndexer::parseAll(ProjectFileDatabase& db,
-                             const std::function<void(size_t, size_t)>& progress) {
-    db.beginBulkUpdate();
-    for (size_t i = 0; i < files_.size(); ++i) {
+                             const std::function<void(size_t, size_t)>& progress, unsigned jobs) {
+    // work(i) decides whether file i is parsed and parses it, on any thread;
+    // done(i) indexes it on this one, in file order. Each touches only file
+    // i and slot i, which runInOrder hands from one to the other.
+    std::vector<std::unique_ptr<ProjectFileDatabase::DetachedParse>> parsed(files_.size());
+    auto work = [&](size_t i) {
         const State state = states_[i];
-        if (state == State::Indexed) {
-            db.adoptIndexedFromStore(files_[i]);
-        } else if (state == State::Changed ||
-                   (state != State::Unchanged && files_[i]->needsReparse())) {
-            db.reparse(files_[i]);
+        if (state == State::Changed ||
+            (state != State::Unchanged && state != State::Indexed && files_[i]->needsReparse())) {
+            parsed[i] = std::make_unique<ProjectFileDatabase::DetachedParse>();
+            db.parseDetached(files_[i], *parsed[i]);
+        }
+    };
+    auto done = [&](size_t i) {
+        if (parsed[i]) {
+            db.indexParsed(files_[i], *parsed[i]);
+            parsed[i].reset();
             ++parsed_;
             if (files_[i]->readError != 0)
                 unreadable_.push_back(files_[i]);
+        } else if (states_[i] == State::Indexed) {
+            db.adoptIndexedFromStore(files_[i]);
         } else {
             db.indexFromStore(files_[i]);
         }
         if (progress)
             progress(i + 1, files_.size());
-    }
+    };
+    db.beginBulkUpdate();
+    runInOrder(files_.size(), jobs, work, done);
     db.endBulkUpdate();
 }

@@ -31,7 +31,7 @@ public:
     FolderIndexer(std::vector<StringX> cppExtensions, std::vector<StringX> csExtensions)
         : cpp_(std::move(cppExtensions)), cs_(std::move(csExtensions)) {}
 
-    // 1 C++, 2 C#, 0 neither.
+    // The ProjectFileType of `path` by its extension: NotParsed for neither list.
     int fileTypeOf(std::string_view path) const;
     // Files read from a cache file: a path added later takes its cached
     // file instead of a new one (indexed from its table when unchanged).
@@ -50,9 +50,12 @@ public:
     void markIndexed(const std::vector<ProjectFile*>& files);
     // Parses every added file that changed since it was parsed (indexing the
     // others from their stored tables), in one batch;
-    // `progress(done, total)` is called as files are parsed.
-    void parseAll(ProjectFileDatabase& db,
-                  const std::function<void(size_t, size_t)>& progress = {});
+    // `progress(done, total)` is called as files are indexed. Files are
+    // parsed on `jobs` threads (this one among them) and indexed on this one
+    // in the order they were added, so the database, its indexes and a cache
+    // written from it are the same for every job count.
+    void parseAll(ProjectFileDatabase& db, const std::function<void(size_t, size_t)>& progress = {},
+                  unsigned jobs = 1);
     const std::vector<ProjectFile*>& files() const { return files_; }
     // After parseAll: the files that exist but could not be read (each
     // keeps what the cache held for it; ProjectFile::readError says why).

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kSep = EncodedText::kScopeSeparator;
+using EncodedText::kScopeSeparator;
 
 // Position of `word` in `text` at or after `from`, ignoring ASCII case.
 size_t findFolded(std::string_view text, std::string_view word, size_t from) {
@@ -53,7 +53,7 @@ bool GlobalIndexIterator_QualifiedNameWrapper::scopeMatches(std::string_view sco
         size_t match = findFolded(scope, part, from);
         if (match == std::string_view::npos)
             return false;
-        size_t separator = scope.find(kSep, separatorSearch);
+        size_t separator = scope.find(kScopeSeparator, separatorSearch);
         if (separator == std::string_view::npos)
             separator = scope.size();
         if (query.global && separator < match)

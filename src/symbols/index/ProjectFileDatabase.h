@@ -5,7 +5,7 @@
 // tree and index set, so the panel can search either or both.
 //
 //   ProjectFileDatabase db(standardFrontEnds(), &macros);
-//   ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, 1),
+//   ProjectFile* f = db.addProjectFile(std::make_unique<ProjectFile>(path, ProjectFileType::Cpp),
 //                                      db.workspaceView());
 //   db.addFileToFolder(f, nullptr, db.workspaceView());   // referenced by the view
 //   db.reparse(f);                                         // parsed and indexed
@@ -20,6 +20,7 @@
 #include "symbols/index/FilePathIndex.h"
 #include "symbols/index/SymbolIndexSet.h"
 #include "symbols/index/SymbolTableLookup.h"
+#include "symbols/model/LocalSymbolContainer.h"
 
 #include <array>
 #include <limits>
@@ -32,10 +33,6 @@ class GlobalIndexBulkBuild;
 class MacroDatabase;
 class ProjectFileDatabase;
 class ProjectFileTextSource;
-
-namespace FolderKind {
-constexpr int Root = 11;
-}
 
 class ProjectView {
 public:
@@ -106,7 +103,24 @@ public:
     ProjectFile* fileById(int32_t id) const;
 
     // Parses the file and replaces its index entries; the parse result.
+    // The same as parseDetached, then indexParsed.
     bool reparse(ProjectFile* file);
+    // A file parsed apart from the database, waiting to be indexed.
+    struct DetachedParse {
+        LocalSymbolContainer symbols{false};
+        StringX structureBefore; // the file's structure signature before the parse
+        int readErrorBefore = 0; // its readError before the parse
+        bool result = false;     // ProjectFile::parse's
+    };
+    // Parses `file` into `out`, touching nothing of the database but its
+    // front-end table and macros (read only) and nothing of other files: it
+    // may run on another thread, for a file nobody else touches meanwhile,
+    // while this one works on the rest of the database. The text source
+    // must then answer from several threads at once (the disk's does).
+    void parseDetached(ProjectFile* file, DetachedParse& out) const;
+    // Replaces the file's index entries with what parseDetached gave and
+    // logs what reparse logs; the parse result. On the database's thread.
+    bool indexParsed(ProjectFile* file, DetachedParse& parsed);
     // Indexes the file from its stored table (after a cache load).
     void indexFromStore(ProjectFile* file);
     // For a file whose entries are already in the index pages (installed
@@ -171,6 +185,7 @@ private:
     int32_t assignId(ProjectFile* file);
     void invalidateAllAssociated();
     void updateIndexes(ProjectFile* file, const LocalSymbolContainer& container);
+    void finishParse(ProjectFile* file, DetachedParse& parsed);
     void removeFromIndexes(ProjectFile* file);
     void addNamespacesOf(const ProjectFile& file, const LocalSymbolContainer& container);
     void deferNamespacesOf(const ProjectFile& file);

@@ -103,7 +103,7 @@ void ProjectFileDatabase::rebuildActiveContext() {
                        (kind >= LocalSymbolKind::Class && kind <= LocalSymbolKind::Enum) ||
                        kind == LocalSymbolKind::Delegate) {
                 activeTypes_.add(*s, id, *this);
-            } else if (kind >= 0 && kind < LocalSymbolKind::Count) {
+            } else if (LocalSymbolKind::isValid(kind)) {
                 activeMembers_.add(*s, id, *this);
             }
         }

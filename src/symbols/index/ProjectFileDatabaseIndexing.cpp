@@ -2,8 +2,6 @@
 // a cache load, one batch between beginBulkUpdate and endBulkUpdate.
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include "core/EventLog.h"
-#include "core/FileError.h"
 #include "symbols/index/GlobalIndexBulkBuild.h"
 #include "symbols/model/LocalSymbolContainer.h"
 
@@ -64,24 +62,6 @@ void ProjectFileDatabase::endBulkUpdate() {
         bulkBuild_.reset();
     }
     endIndexUpdates();
-}
-
-bool ProjectFileDatabase::reparse(ProjectFile* file) {
-    QOR_LOG(LogLevel::Debug, std::string("Parsing: ") + file->info().GetFileName().str());
-    StringX before, after;
-    file->structureSignature(before);
-    LocalSymbolContainer container(false);
-    const int reported = file->readError;
-    bool result = file->parse(container, frontEnds_, macroDatabase_);
-    // Once per file and reason, not at every retry.
-    if (file->readError != 0 && file->readError != reported)
-        QOR_LOG(LogLevel::Warning, "Cannot read " + file->info().GetFullPath().str() + ": " +
-                                       fileErrorText(file->readError));
-    file->structureSignature(after);
-    if (before.view() != after.view())
-        invalidateAllAssociated();
-    updateIndexes(file, container);
-    return result;
 }
 
 void ProjectFileDatabase::indexFromStore(ProjectFile* file) {

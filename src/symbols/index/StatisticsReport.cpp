@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr size_t kClassLike = 20;
-constexpr size_t kTotal = 21;
+// Two figures after those of the kinds.
+constexpr size_t kClassLike = LocalSymbolKind::Count;
+constexpr size_t kTotal = LocalSymbolKind::Count + 1;
 
 std::string number(unsigned n) {
     std::string s;
@@ -82,10 +83,11 @@ StatisticsReport::SymbolFigures StatisticsReport::symbolFigures(const SymbolInde
         if (!db)
             continue;
         int kind = RecordKey::read(db->symbolTable(), e.recordOffset).kind;
-        if (kind >= 0 && kind < 20)
+        if (LocalSymbolKind::isValid(kind))
             ++counts[size_t(kind)];
     }
-    counts[kClassLike] = counts[3] + counts[4] + counts[5] + counts[6];
+    for (int kind = LocalSymbolKind::Class; kind <= LocalSymbolKind::Union; ++kind)
+        counts[kClassLike] += counts[size_t(kind)];
     return counts;
 }
 
@@ -120,24 +122,24 @@ void StatisticsReport::build(StringX& text) const {
     row("Total Class-like Types", kClassLike);
     out += "\r\n";
     static const std::pair<const char*, int> kRows[] = {
-        {"Namespaces", 1},
-        {"Classes", 3},
-        {"Interfaces", 4},
-        {"Structs", 5},
-        {"Unions", 6},
-        {"Typedefs", 7},
-        {"Delegates", 11},
-        {"Enums", 8},
-        {"Enum Identifiers", 9},
-        {"Macros", 10},
-        {"Function/Method Bodies", 12},
-        {"Function/Method Specifications", 13},
-        {"Properties", 14},
-        {"Events", 16},
-        {"Indexers", 15},
-        {"Operator Overloads/Casts", 17},
-        {"Variables/Members", 18},
-        {"Const Declarations", 19},
+        {"Namespaces", LocalSymbolKind::Namespace},
+        {"Classes", LocalSymbolKind::Class},
+        {"Interfaces", LocalSymbolKind::Interface},
+        {"Structs", LocalSymbolKind::Struct},
+        {"Unions", LocalSymbolKind::Union},
+        {"Typedefs", LocalSymbolKind::Typedef},
+        {"Delegates", LocalSymbolKind::Delegate},
+        {"Enums", LocalSymbolKind::Enum},
+        {"Enum Identifiers", LocalSymbolKind::EnumConst},
+        {"Macros", LocalSymbolKind::Macro},
+        {"Function/Method Bodies", LocalSymbolKind::FuncBody},
+        {"Function/Method Specifications", LocalSymbolKind::FuncSpec},
+        {"Properties", LocalSymbolKind::Property},
+        {"Events", LocalSymbolKind::Event},
+        {"Indexers", LocalSymbolKind::Indexer},
+        {"Operator Overloads/Casts", LocalSymbolKind::OverloadedOperator},
+        {"Variables/Members", LocalSymbolKind::Var},
+        {"Const Declarations", LocalSymbolKind::Const},
     };
     for (const auto& [label, kind] : kRows)
         row(label, size_t(kind));

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/StringX.h"
+#include "symbols/model/LocalSymbol.h"
 
 #include <array>
 #include <cstdint>
@@ -31,8 +32,8 @@ public:
         unsigned linesCode = 0;
         float percentCode = 0;
     };
-    // Kinds 0 to 19, then the class-like total, then all symbols.
-    using SymbolFigures = std::array<unsigned, 22>;
+    // By kind, then the class-like total, then all symbols.
+    using SymbolFigures = std::array<unsigned, LocalSymbolKind::Count + 2>;
 
     static FileFigures fileFigures(const std::vector<ProjectFile*>& files);
     SymbolFigures symbolFigures(const SymbolIndexSet& set) const;

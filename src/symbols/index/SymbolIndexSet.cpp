@@ -28,7 +28,8 @@ void SymbolIndexSet::beginFile(int32_t fileId) {
 
 unsigned SymbolIndexSet::indexBitsOf(const LocalSymbol& symbol) {
     const int kind = symbol.kind;
-    if (kind < 1 || kind > 19 || kind == LocalSymbolKind::FileInclude || symbol.recordOffset < 0)
+    if (!LocalSymbolKind::isValid(kind) || kind == LocalSymbolKind::UsingNamespace ||
+        kind == LocalSymbolKind::FileInclude || symbol.recordOffset < 0)
         return 0;
     if (!isIndexedType(kind))
         return Indexed;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view kSep{&EncodedText::kScopeSeparator, 1};
+using EncodedText::kScopeSeparatorText;
 
 size_t commonPrefixNoCase(std::string_view a, std::string_view b) {
     size_t n = 0;
@@ -96,11 +96,11 @@ std::optional<GlobalIndexEntry> SymbolResolver::resolve(const ProjectFile& file,
             scope.clear();
             for (size_t i = 0; i <= n; ++i) {
                 if (i > 0)
-                    scope += kSep;
+                    scope += kScopeSeparatorText;
                 scope += context[i];
             }
             if (!name.outer.empty()) {
-                scope += kSep;
+                scope += kScopeSeparatorText;
                 scope += name.outer;
             }
             if (auto found = findExact(name.name, scope))
@@ -116,7 +116,7 @@ std::optional<GlobalIndexEntry> SymbolResolver::resolve(const ProjectFile& file,
             break;
         scope.assign(u.name);
         if (!name.outer.empty()) {
-            scope += kSep;
+            scope += kScopeSeparatorText;
             scope += name.outer;
         }
         if (auto found = findExact(name.name, scope))

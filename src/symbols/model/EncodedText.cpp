@@ -26,9 +26,9 @@ void render(StringX& out, std::string_view s, Form form) {
         }
         switch (s[i]) {
         case kScopeSeparator:
-            if (i + 2 < n && s[i + 1] == kScopeSeparator && s[i + 2] == kScopeSeparator) {
+            if (s.substr(i, kVariableArguments.size()) == kVariableArguments) {
                 out += "...";
-                i += 3;
+                i += kVariableArguments.size();
             } else {
                 out += "::";
                 ++i;
@@ -63,7 +63,7 @@ void render(StringX& out, std::string_view s, Form form) {
                 i = findEither(s, i + 1, kParamSeparator, kParamSeparator);
             }
             break;
-        default: // 0x80, 0x81, 0x82: dropped
+        default: // the type reference brackets and the name's end: dropped
             ++i;
             break;
         }
@@ -82,6 +82,16 @@ void appendTypesOnlyForm(StringX& out, std::string_view encoded) {
 
 void appendWrapForm(StringX& out, std::string_view encoded, bool lineBreakHints) {
     render(out, encoded, lineBreakHints ? Form::WrapWithHints : Form::Wrap);
+}
+
+std::string_view firstTypeReference(std::string_view encoded) {
+    const size_t start = encoded.find(kTypeRefStart);
+    if (start == std::string_view::npos)
+        return {};
+    const size_t end = encoded.find(kTypeRefEnd, start + 1);
+    if (end == std::string_view::npos)
+        return {};
+    return encoded.substr(start + 1, end - start - 1);
 }
 
 void appendScopeDisplay(StringX& out, std::string_view encoded, std::string_view separator) {

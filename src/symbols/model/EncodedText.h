@@ -24,18 +24,35 @@
 
 namespace EncodedText {
 
-constexpr char kBracketedEnd = '\x80';   // closes a part the parser inserted
-constexpr char kBracketedStart = '\x81'; // opens a part the parser inserted
-constexpr char kNameEnd = '\x82';        // closes a parameter name
-constexpr char kNameStart = '\x83';      // opens a parameter name
+constexpr char kTypeRefEnd = '\x80';   // closes a type reference (the type's last identifier)
+constexpr char kTypeRefStart = '\x81'; // opens a type reference
+constexpr char kNameEnd = '\x82';      // closes a parameter name
+constexpr char kNameStart = '\x83';    // opens a parameter name
 constexpr char kParamSeparator = '\x84';
 constexpr char kDefaultValue = '\x85';   // a default value follows, up to the next separator
 constexpr char kScopeSeparator = '\x86'; // three in a row: a variable argument list
 
+inline constexpr char kScopeSeparatorBytes[] = {kScopeSeparator, kScopeSeparator, kScopeSeparator};
+// The scope separator as a text, to join or split with.
+inline constexpr std::string_view kScopeSeparatorText{kScopeSeparatorBytes, 1};
+// A variable argument list ("...") as one parameter of an encoded list.
+inline constexpr std::string_view kVariableArguments{kScopeSeparatorBytes, 3};
+
 inline bool isMarker(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return u >= 0x80 && u <= 0x86;
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= static_cast<unsigned char>(kTypeRefEnd) &&
+           u <= static_cast<unsigned char>(kScopeSeparator);
 }
+
+// A marker within a parameter list or type text (0x80 to 0x85): every
+// marker but the scope separator.
+inline bool isParameterMarker(char c) {
+    return isMarker(c) && c != kScopeSeparator;
+}
+
+// The name inside the first type reference of `encoded` (0x81 name 0x80),
+// a view into it; empty when there is none.
+std::string_view firstTypeReference(std::string_view encoded);
 
 // Appends the full form: names and default values shown.
 void appendFullForm(StringX& out, std::string_view encoded);

@@ -118,5 +118,5 @@ const StringX& LocalSymbol_FuncBase::getIdentityKey(StringX& out) const {
 }
 
 bool LocalSymbol_FuncBase::hasBracketedPart() const {
-    return params_.find(EncodedText::kBracketedStart) != std::string_view::npos;
+    return params_.find(EncodedText::kTypeRefStart) != std::string_view::npos;
 }

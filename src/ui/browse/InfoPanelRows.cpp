@@ -11,9 +11,6 @@
 
 namespace {
 
-// The folder kind of "Editor Files".
-constexpr int kEditorFilesFolder = 15;
-
 StringX shownType(std::string_view encoded) {
     StringX text;
     EncodedText::appendFullForm(text, encoded);
@@ -33,7 +30,7 @@ StringX projectOfFile(const ProjectFileDatabase& db, const ProjectFile& file) {
     for (const ProjectFolder* folder : db.folders()) {
         if (!folder->containsFile(&file))
             continue;
-        if (folder->folderKind() != kEditorFilesFolder) {
+        if (folder->folderKind() != FolderKind::EditorFiles) {
             StringX path;
             folder->logicalPath(path);
             return path;

@@ -16,8 +16,9 @@ void appendPlaceholders(StringX& out, std::string_view params) {
         const std::string_view piece = params.substr(start, end - start);
         if (start > 0)
             out += ", ";
-        // The C++ parser keeps "..." as written; the encoded form is three 0x86.
-        out += piece == "..." || piece == "\x86\x86\x86" ? "..." : "?";
+        // The C++ parser keeps "..." as written; the encoded form is three scope
+        // separators.
+        out += piece == "..." || piece == EncodedText::kVariableArguments ? "..." : "?";
         if (end == std::string_view::npos)
             break;
         start = end + 1;

@@ -22,7 +22,7 @@
 namespace {
 
 bool holdsTypeReference(std::string_view text) {
-    return !firstTypeReference(text).empty();
+    return !EncodedText::firstTypeReference(text).empty();
 }
 
 bool anyParameterHoldsTypeReference(std::string_view params) {

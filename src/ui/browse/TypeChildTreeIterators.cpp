@@ -28,16 +28,6 @@ std::optional<GlobalIndexEntry> findByName(const ProjectFileDatabase& db,
 
 } // namespace
 
-std::string_view firstTypeReference(std::string_view text) {
-    const size_t start = text.find(EncodedText::kBracketedStart);
-    if (start == std::string_view::npos)
-        return {};
-    const size_t end = text.find(EncodedText::kBracketedEnd, start + 1);
-    if (end == std::string_view::npos)
-        return {};
-    return text.substr(start + 1, end - start - 1);
-}
-
 TypeRowsTreeIterator::TypeRowsTreeIterator(ContextPanel& panel, ProjectFileDatabase& db)
     : BasicSymbolTreeIterator(panel, db, nullptr) {}
 
@@ -51,7 +41,7 @@ void TypeRowsTreeIterator::addEnclosingClass(std::set<std::string>& names, std::
 }
 
 void TypeRowsTreeIterator::addReference(std::set<std::string>& names, std::string_view text) {
-    if (std::string_view name = firstTypeReference(text); !name.empty())
+    if (std::string_view name = EncodedText::firstTypeReference(text); !name.empty())
         names.emplace(name);
 }
 

@@ -24,9 +24,6 @@ class LocalSymbol_FuncBase;
 class LocalSymbol_Typedef;
 class SimpleTypeLocalSymbol;
 
-// The text between the first 0x81 and the 0x80 after it; empty for none.
-std::string_view firstTypeReference(std::string_view text);
-
 class TypeRowsTreeIterator : public BasicSymbolTreeIterator {
 protected:
     TypeRowsTreeIterator(ContextPanel& panel, ProjectFileDatabase& db);

@@ -9,13 +9,13 @@
 int folderIcon(int folderKind, bool belowRoot) {
     // C#, J#, C++, Visual Basic, web, help, database, test, deployment,
     // library, Visual C++ 6 project, plain folder, solution items.
-    static constexpr std::array<int, 13> kByKind = {87,  85,  84, 86, 88, 112, 111,
-                                                    110, 109, 83, 90, 82, 89};
+    static constexpr std::array<int, FolderKind::SolutionItems + 1> kByKind = {
+        87, 85, 84, 86, 88, 112, 111, 110, 109, 83, 90, 82, 89};
     if (folderKind >= 0 && folderKind < static_cast<int>(kByKind.size()))
         return kByKind[static_cast<size_t>(folderKind)];
-    if (folderKind >= 13 && folderKind <= 15)
+    if (folderKind >= FolderKind::MiscFiles && folderKind <= FolderKind::EditorFiles)
         return 82;
-    return folderKind > 15 && belowRoot ? 83 : 82;
+    return folderKind > FolderKind::EditorFiles && belowRoot ? 83 : 82;
 }
 
 int fileIcon(std::string_view fileName) {
