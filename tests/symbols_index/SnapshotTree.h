@@ -55,7 +55,7 @@ struct Opened {
     Opened(const std::string& root, const std::string& cache, bool onFirstUse = false) {
         cb.paths.emplace_back(root);
         cb.cachePath = cache;
-        cb.tablesOnFirstUse = onFirstUse;
+        cb.readOnFirstUse = onFirstUse;
         std::string error;
         EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
     }

@@ -7,10 +7,12 @@
 // A filter that asks for nothing in particular ("*") lists the whole index.
 #include "CodeBaseSession.h"
 
+#include "core/CheckedBytes.h"
 #include "core/FieldEscape.h"
 #include "symbols/FilterFinder.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -35,9 +37,12 @@ void appendResults(std::string& out, const ProjectFileDatabase& db, GlobalIndexP
     }
 }
 
-int runFind(std::span<char*> args) {
-    CodeBaseSession session("find");
-    std::vector<std::string> filters;
+// Loads the code base for a find: from the snapshot beside the cache, each
+// table and snapshot block read when first used, or (`useSnapshot` off)
+// from the cache alone. 0 when loaded, else the exit status.
+int loadFor(CodeBaseSession& session, std::span<char*> args, std::vector<std::string>& filters,
+            bool useSnapshot) {
+    filters.clear();
     auto extra = [&filters](std::span<char*> a, size_t i) -> int {
         if (std::string_view(a[i]) != "-f")
             return 0;
@@ -50,27 +55,42 @@ int runFind(std::span<char*> args) {
         return status;
     if (filters.empty())
         return usageError("find", "-f FILTER missing");
-    // Only the tables a search compares and the results print are read.
-    session.codeBase().tablesOnFirstUse = true;
-    if (!session.load(false))
-        return 1;
-    ProjectFileDatabase& db = session.db();
+    session.codeBase().readOnFirstUse = useSnapshot;
+    session.codeBase().useSnapshot = useSnapshot;
+    return session.load(false) ? 0 : 1;
+}
+
+int runFind(std::span<char*> args) {
+    std::vector<std::string> filters;
+    auto session = std::make_unique<CodeBaseSession>("find");
+    if (int status = loadFor(*session, args, filters, true))
+        return status;
     GlobalIndexPage result;
     std::string out;
-    for (const std::string& filter : filters) {
-        // A cache entry found unusable while searching is parsed again and
-        // the search repeated: its symbols may have been missed.
-        const size_t start = out.size();
-        do {
-            out.resize(start);
-            appendResults(out, db, result, filter);
-        } while (db.reparseLostEntries() != 0);
-        if (out.size() > (1 << 16)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
+    bool withSnapshot = true;
+    for (size_t i = 0; i < filters.size(); ++i) {
+        try {
+            // A cache entry found unusable while searching is parsed again
+            // and the search repeated: its symbols may have been missed.
+            do {
+                out.clear();
+                appendResults(out, session->db(), result, filters[i]);
+            } while (session->db().reparseLostEntries() != 0);
+        } catch (const DamagedBytesException&) {
+            if (!withSnapshot)
+                throw; // only stored index arrays are proven as they are read
+            withSnapshot = false;
+            // A block of the index snapshot is not what was written: load
+            // again without the snapshot (which writes a sound one) and
+            // search again from this filter on.
+            session = std::make_unique<CodeBaseSession>("find");
+            if (int status = loadFor(*session, args, filters, false))
+                return status;
+            --i;
+            continue;
         }
+        std::fwrite(out.data(), 1, out.size(), stdout);
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

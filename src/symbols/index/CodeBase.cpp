@@ -95,13 +95,19 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     const bool cached = !cachePath.empty() && FileInfo::IsFile(cachePath) &&
                         IndexSnapshotStamp::of(cachePath, cacheStamp);
     const StringX snapshotPath = cachePath + ".index";
+    // Mapped and proven once for what follows.
+    // Without it, its checksums of the tables still tell a damaged cache
+    // table, so it is opened all the same (proving only what is read).
+    const IndexSnapshot::Opened snapshot =
+        IndexSnapshot::open(cached ? snapshotPath : StringX(), useSnapshot && !readOnFirstUse);
     if (cached) {
         // With a snapshot written for this very cache, the files come from
         // the snapshot's list and each reads its entry when first used;
         // otherwise the whole cache is read. A damaged cache still gives the
         // entries before the damage; the rest is parsed from source.
-        std::vector<std::unique_ptr<ProjectFile>> cached =
-            IndexSnapshot::storedFiles(snapshotPath, cachePath, cacheStamp);
+        std::vector<std::unique_ptr<ProjectFile>> cached;
+        if (useSnapshot)
+            cached = IndexSnapshot::storedFiles(snapshot, cachePath, cacheStamp);
         if (cached.empty())
             loadCacheFor(cachePath, db, cached);
         else
@@ -130,14 +136,15 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
         const bool anyTableRead = std::any_of(unchanged.begin(), unchanged.end(),
                                               [](ProjectFile* f) { return !f->storedEntry(); });
         const std::vector<ProjectFile*> damaged =
-            anyTableRead ? IndexSnapshot::damagedTables(snapshotPath, unchanged)
+            anyTableRead ? IndexSnapshot::damagedTables(snapshot, unchanged)
                          : std::vector<ProjectFile*>();
         indexer.markChanged(damaged);
         std::erase_if(unchanged, [&](ProjectFile* f) {
             return std::find(damaged.begin(), damaged.end(), f) != damaged.end();
         });
-        std::vector<ProjectFile*> installed =
-            IndexSnapshot::install(snapshotPath, db, unchanged, cacheStamp);
+        std::vector<ProjectFile*> installed;
+        if (useSnapshot)
+            installed = IndexSnapshot::install(snapshot, db, unchanged, cacheStamp);
         filesFromSnapshot = installed.size();
         indexer.markIndexed(installed);
     }
@@ -162,7 +169,7 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     indexer.parseAll(db, showProgress, jobs ? jobs : availableProcessors());
     // Entries that turned out unusable were parsed again: the cache no
     // longer holds what the database does.
-    const size_t lost = tablesOnFirstUse ? 0 : db.readStoredEntries();
+    const size_t lost = readOnFirstUse ? 0 : db.readStoredEntries();
     unreadable.clear();
     for (const ProjectFile* file : indexer.unreadable())
         unreadable.emplace_back(file->info().GetFullPath(), file->readError);

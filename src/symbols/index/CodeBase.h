@@ -29,11 +29,19 @@ struct CodeBase {
     bool allowCache = true;
     bool allowLibrary = true;
     // Leave the symbol tables of files taken from the cache unread until
-    // they are used (ProjectFile::storedEntry); the caller then calls
-    // ProjectFileDatabase::reparseLostEntries after its lookups and looks
-    // again when that parsed any file. Otherwise load reads them all.
-    bool tablesOnFirstUse = false;
-    unsigned jobs = 0; // -j N: threads that parse; 0 for every processor we may run on
+    // they are used (ProjectFile::storedEntry), and prove the blocks of the
+    // index snapshot as lookups reach them rather than all at once. The
+    // caller then calls ProjectFileDatabase::reparseLostEntries after its
+    // lookups and looks again when that parsed any file; a lookup that meets
+    // a damaged snapshot block throws DamagedBytesException (core/
+    // CheckedBytes.h), and the caller loads again with useSnapshot off.
+    // Otherwise load reads every table and proves the whole snapshot.
+    bool readOnFirstUse = false;
+    // Take the files and index pages from the snapshot beside the cache
+    // when it fits; off, the cache is read whole and the snapshot written
+    // anew.
+    bool useSnapshot = true;
+    unsigned jobs = 0;            // -j N: threads that parse; 0 for every processor we may run on
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
     // After load: each file that exists but could not be read, with the

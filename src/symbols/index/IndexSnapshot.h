@@ -7,7 +7,8 @@
 //   IndexSnapshot::save(cachePath + ".index", db, files, cachePath, stamp);
 //   ...
 //   std::vector<ProjectFile*> done =
-//       IndexSnapshot::install(cachePath + ".index", db, unchangedFiles, stamp);
+//       IndexSnapshot::install(IndexSnapshot::open(cachePath + ".index"), db, unchangedFiles,
+//                              stamp);
 //   for (ProjectFile* f : done) db.adoptIndexedFromStore(f);
 //
 // An entry in the file names a file by its place in the snapshot's file
@@ -41,6 +42,9 @@
 
 class ProjectFile;
 class ProjectFileDatabase;
+namespace IndexSnapshotFormat {
+struct Proven;
+}
 
 // Which cache file a snapshot goes with: its size and modification time.
 struct IndexSnapshotStamp {
@@ -52,6 +56,15 @@ struct IndexSnapshotStamp {
 };
 
 namespace IndexSnapshot {
+
+// A snapshot file mapped and proven once for the calls below; an unsound or
+// missing one holds nothing, and they then find nothing in it. With
+// `proveAll` off, each block is proven when first read: a part the calls
+// below read that turns out damaged makes them find nothing, and an index
+// array installed in place throws DamagedBytesException (core/CheckedBytes.h)
+// from the lookup that meets a damaged block.
+using Opened = std::shared_ptr<const IndexSnapshotFormat::Proven>;
+Opened open(const StringX& path, bool proveAll = true);
 
 // Writes the index pages of `db` for `files` (every file with entries must be
 // among them) to `path`, through a temporary file, with where their entries
@@ -66,13 +79,13 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
 // type, with its entry read from the mapped cache when first used; empty
 // when the snapshot is not sound, not for this very cache (`cache`, checked
 // again against the file mapped), or does not list every entry of it.
-std::vector<std::unique_ptr<ProjectFile>> storedFiles(const StringX& path, const StringX& cachePath,
-                                                      const IndexSnapshotStamp& cache);
+std::vector<std::unique_ptr<ProjectFile>>
+storedFiles(const Opened& snapshot, const StringX& cachePath, const IndexSnapshotStamp& cache);
 
 // Installs into the (empty) index pages of `db` the entries of those of
 // `unchanged` that match the snapshot, and returns them; nothing when the
 // snapshot is missing, damaged or not for `cache`.
-std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
+std::vector<ProjectFile*> install(const Opened& snapshot, ProjectFileDatabase& db,
                                   const std::vector<ProjectFile*>& unchanged,
                                   const IndexSnapshotStamp& cache);
 
@@ -83,7 +96,7 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
 // judged, nor files whose entry is not read yet (it is proven when read);
 // nothing when there is no sound snapshot. The cache's own stamp does not
 // matter here.
-std::vector<ProjectFile*> damagedTables(const StringX& path,
+std::vector<ProjectFile*> damagedTables(const Opened& snapshot,
                                         const std::vector<ProjectFile*>& cached);
 
 } // namespace IndexSnapshot

@@ -1,6 +1,5 @@
 #include "symbols/index/IndexSnapshotFormat.h"
 
-#include "core/CheckedBytes.h"
 #include "core/Checksum.h"
 #include "symbols/ProjectFile.h"
 
@@ -65,7 +64,7 @@ bool FileRecord::sameTable(const ProjectFile& f) const {
            tableChecksum(f) == tableSum;
 }
 
-Proven Proven::open(const StringX& path) {
+Proven Proven::open(const StringX& path, bool proveAll) {
     Proven out;
     out.file = MappedFile::open(path, {});
     if (!out.file)
@@ -85,12 +84,14 @@ Proven Proven::open(const StringX& path) {
     const char* sums = file.data() + bodySize;
     if (checksum64(sums, blocks * 8 + 8) != tailSum)
         return out;
-    std::vector<uint64_t> table(blocks);
-    std::memcpy(table.data(), sums, blocks * 8);
-    // Every block at once: a search over arrays used in place must never
-    // meet a damaged byte, and proving 30 MB costs a few milliseconds.
-    if (!CheckedBytes(file.data(), bodySize, table).checkAll())
-        return out;
+    out.sums.resize(blocks);
+    std::memcpy(out.sums.data(), sums, blocks * 8);
+    out.checked = std::make_unique<CheckedBytes>(file.data(), bodySize, out.sums);
+    if (proveAll) {
+        if (!out.checked->checkAll())
+            return out;
+        out.checked.reset();
+    }
     out.body = {file.data(), bodySize};
     return out;
 }

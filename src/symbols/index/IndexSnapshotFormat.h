@@ -17,6 +17,7 @@
 // mapping of it is used as the arrays themselves.
 #pragma once
 
+#include "core/CheckedBytes.h"
 #include "core/MappedFile.h"
 #include "symbols/index/SymbolIndexSet.h"
 
@@ -27,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ProjectFile;
 
@@ -64,10 +66,12 @@ private:
 };
 
 // Reads from a byte range; every read is bounds-checked and a failed one
-// leaves ok() false.
+// leaves ok() false. With `checked`, every byte read is proven first
+// (CheckedBytes::require throws DamagedBytesException).
 class Reader {
 public:
-    Reader(const char* data, size_t size) : at_(data), end_(data + size) {}
+    Reader(const char* data, size_t size, const CheckedBytes* checked = nullptr)
+        : at_(data), end_(data + size), checked_(checked) {}
     template <class T> T get() {
         T value{};
         if (size_t(end_ - at_) < sizeof value) {
@@ -75,6 +79,8 @@ public:
             at_ = end_;
             return value;
         }
+        if (checked_)
+            checked_->require(at_, sizeof value);
         std::memcpy(&value, at_, sizeof value);
         at_ += sizeof value;
         return value;
@@ -86,7 +92,18 @@ public:
             return nullptr;
         }
         const char* p = at_;
+        if (checked_)
+            checked_->require(p, size);
         at_ += size;
+        return p;
+    }
+    // take() without proving the bytes: for arrays whose entries are proven
+    // as they are read (GlobalIndexRun).
+    const char* takeUnproven(size_t size) {
+        const CheckedBytes* checked = checked_;
+        checked_ = nullptr;
+        const char* p = take(size);
+        checked_ = checked;
         return p;
     }
     void skipTo(const char* base, size_t align) {
@@ -99,6 +116,7 @@ public:
 private:
     const char* at_;
     const char* end_;
+    const CheckedBytes* checked_;
     bool ok_ = true;
 };
 
@@ -128,12 +146,17 @@ struct FileRecord {
     bool sameTable(const ProjectFile& f) const;
 };
 
-// A snapshot file mapped, with its body proven against its block checksums.
+// A snapshot file mapped, with its body proven against its block checksums:
+// all at once, or each block when first read (`checked`).
 struct Proven {
     std::shared_ptr<const MappedFile> file;
-    std::string_view body; // empty when the file is not a whole snapshot of this format
+    std::string_view body;      // empty when the file is not a whole snapshot of this format
+    std::vector<uint64_t> sums; // of each block of the body
+    std::unique_ptr<CheckedBytes> checked; // over the body; null when all proven
 
-    static Proven open(const StringX& path);
+    // With `proveAll` off, only the sizes and the checksum of the block
+    // checksums are checked now.
+    static Proven open(const StringX& path, bool proveAll);
 };
 
 } // namespace IndexSnapshotFormat

@@ -16,14 +16,16 @@ namespace {
 template <class Entry>
 typename GlobalIndexRun<Entry>::Ptr getArray(Reader& in, const char* base, uint32_t count,
                                              const std::vector<int32_t>& idOfPlace,
-                                             const std::shared_ptr<const MappedFile>& inPlace) {
+                                             const IndexSnapshot::Opened& inPlace) {
     in.skipTo(base, kAlign);
-    const char* data = in.take(size_t(count) * sizeof(Entry));
+    const size_t bytes = size_t(count) * sizeof(Entry);
+    const char* data = inPlace ? in.takeUnproven(bytes) : in.take(bytes);
     if (!data)
         return nullptr;
     if (inPlace)
         return GlobalIndexRun<Entry>::borrowing(
-            std::span(reinterpret_cast<const Entry*>(data), count), inPlace, nullptr);
+            std::span(reinterpret_cast<const Entry*>(data), count), inPlace,
+            inPlace->checked.get());
     std::vector<Entry> kept;
     kept.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -53,7 +55,8 @@ struct Head {
 };
 
 Reader bodyReader(const Proven& snapshot) {
-    return Reader(snapshot.body.data() + sizeof kMagic, snapshot.body.size() - sizeof kMagic);
+    return Reader(snapshot.body.data() + sizeof kMagic, snapshot.body.size() - sizeof kMagic,
+                  snapshot.checked.get());
 }
 
 // Every file record of a proven body; false when they do not read.
@@ -72,10 +75,16 @@ bool readRecords(Reader& in, const Proven& snapshot, std::vector<FileRecord>& ou
 
 namespace IndexSnapshot {
 
-std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
-                                  const std::vector<ProjectFile*>& unchanged,
-                                  const IndexSnapshotStamp& cache) {
-    const Proven snapshot = Proven::open(path);
+Opened open(const StringX& path, bool proveAll) {
+    return std::make_shared<const Proven>(Proven::open(path, proveAll));
+}
+
+namespace {
+
+std::vector<ProjectFile*> installProven(const Opened& opened, ProjectFileDatabase& db,
+                                        const std::vector<ProjectFile*>& unchanged,
+                                        const IndexSnapshotStamp& cache) {
+    const Proven& snapshot = *opened;
     if (snapshot.body.empty())
         return {};
     Reader in = bodyReader(snapshot);
@@ -108,7 +117,7 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
         return {};
 
     // The arrays are used where they lie when they need no change at all.
-    const std::shared_ptr<const MappedFile> inPlace = placesAreIds ? snapshot.file : nullptr;
+    const Opened inPlace = placesAreIds ? opened : nullptr;
     const char* base = snapshot.body.data();
     const uint32_t arrayCount = in.get<uint32_t>();
     in.skipTo(base, kAlign);
@@ -147,9 +156,21 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
     return matched;
 }
 
-std::vector<ProjectFile*> damagedTables(const StringX& path,
-                                        const std::vector<ProjectFile*>& cached) {
-    const Proven snapshot = Proven::open(path);
+} // namespace
+
+std::vector<ProjectFile*> install(const Opened& opened, ProjectFileDatabase& db,
+                                  const std::vector<ProjectFile*>& unchanged,
+                                  const IndexSnapshotStamp& cache) {
+    try {
+        return installProven(opened, db, unchanged, cache);
+    } catch (const DamagedBytesException&) {
+        return {}; // nothing is installed before every part was read
+    }
+}
+
+std::vector<ProjectFile*> damagedTables(const Opened& opened,
+                                        const std::vector<ProjectFile*>& cached) try {
+    const Proven& snapshot = *opened;
     if (snapshot.body.empty())
         return {};
     Reader in = bodyReader(snapshot);
@@ -172,11 +193,13 @@ std::vector<ProjectFile*> damagedTables(const StringX& path,
             damaged.push_back(f);
     }
     return damaged;
+} catch (const DamagedBytesException&) {
+    return {};
 }
 
-std::vector<std::unique_ptr<ProjectFile>> storedFiles(const StringX& path, const StringX& cachePath,
-                                                      const IndexSnapshotStamp& cache) {
-    const Proven snapshot = Proven::open(path);
+std::vector<std::unique_ptr<ProjectFile>>
+storedFiles(const Opened& opened, const StringX& cachePath, const IndexSnapshotStamp& cache) try {
+    const Proven& snapshot = *opened;
     if (snapshot.body.empty())
         return {};
     Reader in = bodyReader(snapshot);
@@ -204,6 +227,8 @@ std::vector<std::unique_ptr<ProjectFile>> storedFiles(const StringX& path, const
         files.push_back(std::move(f));
     }
     return files;
+} catch (const DamagedBytesException&) {
+    return {};
 }
 
 } // namespace IndexSnapshot
