@@ -164,12 +164,12 @@ uint32_t GlobalIndexBulkBuild::pagesOf(const Item& item, size_t setCount) {
 }
 
 void GlobalIndexBulkBuild::build(std::span<SymbolIndexSet* const> sets,
-                                 const SymbolTableLookup& files) {
+                                 const SymbolTableLookup& files, unsigned jobs) {
     if (items_.empty())
         return;
     const size_t setCount = std::min<size_t>(sets.size(), kMaxSets);
     uint32_t rankCount = 0;
-    const std::vector<uint32_t> rank = texts_.ranks(rankCount);
+    const std::vector<uint32_t> rank = texts_.ranks(rankCount, jobs);
     const std::vector<uint32_t> byScope = sortedByScopeAndKind(rank, rankCount);
 
     std::vector<uint32_t> byName = byScope;
