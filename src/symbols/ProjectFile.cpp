@@ -37,6 +37,9 @@ std::unique_ptr<CharInputStream> ProjectFile::textStream() const {
 
 bool ProjectFile::parse(LocalSymbolContainer& out, const FrontEndTable& frontEnds,
                         const MacroDatabase* macros) {
+    // What the cache held stays when the text cannot be read or parsed.
+    readStoredEntry();
+    entryLost_ = false;
     int64_t time = 0;
     const bool timeOk = textSource().modifiedTime(*this, time);
     const FrontEnd frontEnd = frontEnds.find(fileType);
@@ -78,6 +81,7 @@ bool ProjectFile::parse(LocalSymbolContainer& out, const FrontEndTable& frontEnd
 }
 
 void ProjectFile::rebuildStructure(const LocalSymbolContainer& symbols) {
+    readStoredEntry();
     classOffsets_.clear();
     std::vector<std::string_view> scopes;
     for (const auto& symbol : symbols) {
@@ -106,11 +110,13 @@ void ProjectFile::rebuildStructure(const LocalSymbolContainer& symbols) {
 }
 
 void ProjectFile::setScopeSet(std::vector<int32_t> offsets, std::string pool) {
+    readStoredEntry();
     scopeOffsets_ = std::move(offsets);
     scopePool_ = std::move(pool);
 }
 
 std::string_view ProjectFile::scopeAt(size_t i) const {
+    readStoredEntry();
     int32_t at = scopeOffsets_[i];
     if (at < 0 || size_t(at) >= scopePool_.size())
         return {};
@@ -123,6 +129,7 @@ bool ProjectFile::needsReparse() const {
 }
 
 void ProjectFile::structureSignature(StringX& out) const {
+    readStoredEntry();
     out.clear();
     for (size_t i = 0; i < scopeOffsets_.size(); ++i) {
         out += scopeAt(i);
@@ -138,6 +145,7 @@ void ProjectFile::structureSignature(StringX& out) const {
 }
 
 std::unique_ptr<LocalSymbol> ProjectFile::findFunctionAt(uint32_t line) const {
+    readStoredEntry();
     std::unique_ptr<LocalSymbol> last;
     const SymbolBuffer& table = symbols_.symbolTable();
     uint32_t pos = 0;

@@ -6,6 +6,11 @@
 //   LocalSymbolContainer symbols;
 //   if (f.parse(symbols, frontEnds, &macros)) ...   // f.symbols() holds the table now
 //
+// A file taken from a cache file may hold only where its entry lies
+// (setStoredEntry): its tables, scope set and class offsets are then read
+// on first use, and a save copies the entry's bytes as they are when they
+// were never read.
+//
 // Folders reference a file under owner keys (one per view); a file no key
 // references any more is deleted at the project file database's next purge.
 #pragma once
@@ -13,6 +18,7 @@
 #include "core/FileInfo.h"
 #include "core/StringX.h"
 #include "symbols/LocalSymbolDatabase.h"
+#include "symbols/StoredEntry.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,18 +86,53 @@ public:
     void setId(int32_t id) { id_ = id; }
     ProjectFileDatabase* database() const { return database_; }
     void setDatabase(ProjectFileDatabase* database) { database_ = database; }
-    LocalSymbolDatabase& symbols() { return symbols_; }
-    const LocalSymbolDatabase& symbols() const { return symbols_; }
+    LocalSymbolDatabase& symbols() {
+        readStoredEntry();
+        return symbols_;
+    }
+    const LocalSymbolDatabase& symbols() const {
+        readStoredEntry();
+        return symbols_;
+    }
+
+    // Defers the tables, scope set and class offsets to `entry`, read on
+    // first use (StoredEntry.h); the path, time, line counts and type must be
+    // set already. Marks the file needsSave.
+    void setStoredEntry(std::unique_ptr<StoredEntry> entry);
+    // The entry not read yet, else null.
+    const StoredEntry* storedEntry() const { return stored_.get(); }
+    // The symbol table's size and record count, without reading a stored entry.
+    uint32_t tableSize() const;
+    uint32_t tableRecordCount() const;
+    // True once a stored entry turned out unusable when read: the tables are
+    // empty and the file must be parsed again (its index entries, made from
+    // the entry, no longer fit). Cleared by the next parse.
+    bool entryLost() const { return entryLost_; }
 
     // The scope set: distinct non-empty scopes in signed byte order.
-    size_t scopeCount() const { return scopeOffsets_.size(); }
+    size_t scopeCount() const {
+        readStoredEntry();
+        return scopeOffsets_.size();
+    }
     std::string_view scopeAt(size_t i) const;
     // Pool form, for the cache file: offsets into a pool of NUL-ended texts.
-    const std::vector<int32_t>& scopeOffsets() const { return scopeOffsets_; }
-    const std::string& scopePool() const { return scopePool_; }
+    const std::vector<int32_t>& scopeOffsets() const {
+        readStoredEntry();
+        return scopeOffsets_;
+    }
+    const std::string& scopePool() const {
+        readStoredEntry();
+        return scopePool_;
+    }
     void setScopeSet(std::vector<int32_t> offsets, std::string pool);
-    const std::vector<int32_t>& classOffsets() const { return classOffsets_; }
-    void setClassOffsets(std::vector<int32_t> offsets) { classOffsets_ = std::move(offsets); }
+    const std::vector<int32_t>& classOffsets() const {
+        readStoredEntry();
+        return classOffsets_;
+    }
+    void setClassOffsets(std::vector<int32_t> offsets) {
+        readStoredEntry();
+        classOffsets_ = std::move(offsets);
+    }
 
     // Why the last parse could not read the text: an error number or
     // kNotRegularFile (core/FileError.h); 0 after a parse that read it.
@@ -105,6 +146,14 @@ public:
     std::vector<int32_t> associatedIds;
 
 private:
+    // Reads a stored entry not read yet (ProjectFileStoredEntry.cpp). The
+    // file's own object is never const, so const readers may fill it in.
+    void readStoredEntry() const {
+        if (stored_)
+            const_cast<ProjectFile*>(this)->readStoredEntryNow();
+    }
+    void readStoredEntryNow();
+
     struct Ref {
         const void* key;
         int count;
@@ -118,4 +167,6 @@ private:
     std::string scopePool_;
     std::vector<int32_t> classOffsets_; // kinds 3 to 6, table order
     const ProjectFileTextSource* textSource_ = nullptr;
+    std::unique_ptr<StoredEntry> stored_; // an entry not read yet
+    bool entryLost_ = false;
 };

@@ -21,6 +21,14 @@
 
 class ProjectFile;
 
+// One file of a cache file's catalogue: its path, where its entry starts and
+// how many bytes it takes.
+struct CacheCatalogueEntry {
+    StringX path;
+    int32_t position = 0;
+    int32_t size = 0;
+};
+
 // What a file is, judged by its header.
 enum class CacheFileKind {
     Cache,        // a symbol cache file of the version this program reads
@@ -56,4 +64,8 @@ public:
     // from which nothing is loaded.
     bool load(const StringX& path, const std::function<bool(std::string_view)>& isKnown,
               std::vector<std::unique_ptr<ProjectFile>>& out);
+    // The catalogue of the cache file at `path`, in catalogue order, with the
+    // size of each entry; false (and nothing) when it is not a readable cache
+    // of this version.
+    static bool catalogue(const StringX& path, std::vector<CacheCatalogueEntry>& out);
 };

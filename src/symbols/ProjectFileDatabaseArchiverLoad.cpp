@@ -7,6 +7,7 @@
 #include "symbols/ProjectFileEntry.h"
 #include "symbols/SymbolCacheFormat.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -31,10 +32,24 @@ CacheFileKind readHeader(BinArchive& in) {
                                                             : CacheFileKind::OtherVersion;
 }
 
-struct CatalogueEntry {
-    StringX path;
-    int32_t position;
-};
+// The catalogue of a cache file whose header was read, in file order; the
+// position of the catalogue itself in `end`.
+std::vector<CacheCatalogueEntry> readCatalogue(BinArchive& in, int32_t& end) {
+    end = in.readInt32();
+    in.seek(end);
+    int32_t count = in.readInt32();
+    if (count < 0)
+        throw StreamBadFormatException();
+    // Read one by one: a lying count ends at the end of the file.
+    std::vector<CacheCatalogueEntry> catalogue;
+    for (int32_t i = 0; i < count; ++i) {
+        CacheCatalogueEntry entry;
+        in.readString(entry.path);
+        entry.position = in.readInt32();
+        catalogue.push_back(std::move(entry));
+    }
+    return catalogue;
+}
 
 } // namespace
 
@@ -73,19 +88,9 @@ bool ProjectFileDatabaseArchiver::load(const StringX& path,
         BinArchive in(stream);
         if (readHeader(in) != CacheFileKind::Cache)
             return true;
-        in.seek(in.readInt32());
-        int32_t count = in.readInt32();
-        if (count < 0)
-            throw StreamBadFormatException();
-        // Read one by one: a lying count ends at the end of the file.
-        std::vector<CatalogueEntry> catalogue;
-        for (int32_t i = 0; i < count; ++i) {
-            CatalogueEntry entry;
-            in.readString(entry.path);
-            entry.position = in.readInt32();
-            catalogue.push_back(std::move(entry));
-        }
-        for (const CatalogueEntry& entry : catalogue) {
+        int32_t end = 0;
+        const std::vector<CacheCatalogueEntry> catalogue = readCatalogue(in, end);
+        for (const CacheCatalogueEntry& entry : catalogue) {
             if (isKnown && isKnown(entry.path.view()))
                 continue;
             in.seek(entry.position);
@@ -100,6 +105,36 @@ bool ProjectFileDatabaseArchiver::load(const StringX& path,
             out.push_back(std::move(file));
         }
     } catch (const StreamException&) {
+        return false;
+    }
+    return true;
+}
+
+bool ProjectFileDatabaseArchiver::catalogue(const StringX& path,
+                                            std::vector<CacheCatalogueEntry>& out) {
+    out.clear();
+    FileBinStream stream(path, FileBinStream::kRead);
+    if (!stream.open())
+        return false;
+    try {
+        BinArchive in(stream);
+        if (readHeader(in) != CacheFileKind::Cache)
+            return false;
+        int32_t end = 0;
+        out = readCatalogue(in, end);
+        // Entries lie one after another: each ends where the next begins.
+        std::vector<int32_t> starts;
+        for (const CacheCatalogueEntry& e : out)
+            starts.push_back(e.position);
+        starts.push_back(end);
+        std::sort(starts.begin(), starts.end());
+        for (CacheCatalogueEntry& e : out) {
+            if (e.position < kFirstEntry || e.position > end)
+                throw StreamBadFormatException();
+            e.size = *std::upper_bound(starts.begin(), starts.end(), e.position) - e.position;
+        }
+    } catch (const StreamException&) {
+        out.clear();
         return false;
     }
     return true;

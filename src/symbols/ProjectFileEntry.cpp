@@ -83,6 +83,14 @@ void writeInt32Array(BinArchive& out, const std::vector<int32_t>& values) {
 } // namespace
 
 void saveProjectFileEntry(BinArchive& out, const ProjectFile& file) {
+    // An entry never read goes back as it came.
+    if (const StoredEntry* stored = file.storedEntry()) {
+        const std::span<const char> bytes = stored->bytes();
+        if (!bytes.empty()) {
+            out.writeBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+            return;
+        }
+    }
     out.writeByte(kSectionVersion);
     out.writeString(file.info().GetFullPath().view());
     out.writeInt32(file.totalLines);

@@ -10,6 +10,7 @@
 class BinArchive;
 class ProjectFile;
 
+// A file whose stored entry was never read writes that entry's bytes.
 void saveProjectFileEntry(BinArchive& out, const ProjectFile& file);
 
 // Reads an entry into `file` and marks it needsSave (it holds parsed data

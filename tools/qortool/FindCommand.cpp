@@ -15,6 +15,26 @@
 
 namespace {
 
+void appendResults(std::string& out, const ProjectFileDatabase& db, GlobalIndexPage& result,
+                   const std::string& filter) {
+    result.search(db, FilterFinder(filter), db.indexes().allSymbols.page());
+    const GlobalIndexPage& page = result.effectivePage();
+    out += ">\t";
+    appendEscaped(out, filter);
+    out.append("\t").append(std::to_string(page.count())).append("\n");
+    for (const GlobalIndexEntry& e : page.names().entries()) {
+        const ProjectFile* file = db.fileById(e.fileId);
+        RecordKey k = RecordKey::read(file->symbols().symbolTable(), e.recordOffset);
+        out.append(std::to_string(k.kind)).append("\t");
+        appendEscaped(out, k.scope);
+        out += "\t";
+        appendEscaped(out, k.name);
+        out += "\t";
+        appendEscaped(out, file->info().GetFullPath());
+        out.append("\t").append(std::to_string(k.line)).append("\n");
+    }
+}
+
 int runFind(std::span<char*> args) {
     CodeBaseSession session("find");
     std::vector<std::string> filters;
@@ -30,33 +50,25 @@ int runFind(std::span<char*> args) {
         return status;
     if (filters.empty())
         return usageError("find", "-f FILTER missing");
+    // Only the tables a search compares and the results print are read.
+    session.codeBase().tablesOnFirstUse = true;
     if (!session.load(false))
         return 1;
-    const ProjectFileDatabase& db = session.db();
-    const GlobalIndexPage& all = db.indexes().allSymbols.page();
+    ProjectFileDatabase& db = session.db();
     GlobalIndexPage result(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity,
                            false);
     std::string out;
     for (const std::string& filter : filters) {
-        result.search(db, FilterFinder(filter), all);
-        const GlobalIndexPage& page = result.effectivePage();
-        out += ">\t";
-        appendEscaped(out, filter);
-        out.append("\t").append(std::to_string(page.count())).append("\n");
-        for (const GlobalIndexEntry& e : page.names().entries()) {
-            const ProjectFile* file = db.fileById(e.fileId);
-            RecordKey k = RecordKey::read(file->symbols().symbolTable(), e.recordOffset);
-            out.append(std::to_string(k.kind)).append("\t");
-            appendEscaped(out, k.scope);
-            out += "\t";
-            appendEscaped(out, k.name);
-            out += "\t";
-            appendEscaped(out, file->info().GetFullPath());
-            out.append("\t").append(std::to_string(k.line)).append("\n");
-            if (out.size() > (1 << 16)) {
-                std::fwrite(out.data(), 1, out.size(), stdout);
-                out.clear();
-            }
+        // A cache entry found unusable while searching is parsed again and
+        // the search repeated: its symbols may have been missed.
+        const size_t start = out.size();
+        do {
+            out.resize(start);
+            appendResults(out, db, result, filter);
+        } while (db.reparseLostEntries() != 0);
+        if (out.size() > (1 << 16)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -94,11 +94,20 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     IndexSnapshotStamp cacheStamp;
     const bool cached = !cachePath.empty() && FileInfo::IsFile(cachePath) &&
                         IndexSnapshotStamp::of(cachePath, cacheStamp);
+    const StringX snapshotPath = cachePath + ".index";
     if (cached) {
-        std::vector<std::unique_ptr<ProjectFile>> cached;
-        // A damaged cache still gives the entries before the damage; the
-        // rest is parsed from source.
-        loadCacheFor(cachePath, db, cached);
+        // With a snapshot written for this very cache, the files come from
+        // the snapshot's list and each reads its entry when first used;
+        // otherwise the whole cache is read. A damaged cache still gives the
+        // entries before the damage; the rest is parsed from source.
+        std::vector<std::unique_ptr<ProjectFile>> cached =
+            IndexSnapshot::storedFiles(snapshotPath, cachePath, cacheStamp);
+        if (cached.empty())
+            loadCacheFor(cachePath, db, cached);
+        else
+            std::erase_if(cached, [&db](const std::unique_ptr<ProjectFile>& f) {
+                return db.findFileByPath(f->info().GetFullPath().view()) != nullptr;
+            });
         indexer.adoptCached(std::move(cached));
     }
     std::vector<StringX> missing;
@@ -111,15 +120,18 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
             error += ": " + fileErrorText(reason);
         return false;
     }
-    const StringX snapshotPath = cachePath + ".index";
     if (cached) {
         // Index pages stored with this very cache: the files that still
         // match keep their sorted entries; only the rest are indexed.
         // The cache keeps no checksums of its own; the snapshot's tell a
         // table changed behind our back, and that file is parsed again.
         std::vector<ProjectFile*> unchanged = indexer.unchangedFromCache();
+        // (Entries not read yet are proven when they are read.)
+        const bool anyTableRead = std::any_of(unchanged.begin(), unchanged.end(),
+                                              [](ProjectFile* f) { return !f->storedEntry(); });
         const std::vector<ProjectFile*> damaged =
-            IndexSnapshot::damagedTables(snapshotPath, unchanged);
+            anyTableRead ? IndexSnapshot::damagedTables(snapshotPath, unchanged)
+                         : std::vector<ProjectFile*>();
         indexer.markChanged(damaged);
         std::erase_if(unchanged, [&](ProjectFile* f) {
             return std::find(damaged.begin(), damaged.end(), f) != damaged.end();
@@ -148,12 +160,15 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
             std::fputs("\n", stderr);
     };
     indexer.parseAll(db, showProgress, jobs ? jobs : availableProcessors());
+    // Entries that turned out unusable were parsed again: the cache no
+    // longer holds what the database does.
+    const size_t lost = tablesOnFirstUse ? 0 : db.readStoredEntries();
     unreadable.clear();
     for (const ProjectFile* file : indexer.unreadable())
         unreadable.emplace_back(file->info().GetFullPath(), file->readError);
     if (cachePath.empty())
         return true;
-    const bool rewrite = !indexer.cacheUpToDate();
+    const bool rewrite = !indexer.cacheUpToDate() || lost != 0;
     std::string why;
     if (rewrite && !ProjectFileDatabaseArchiver().save(cachePath, indexer.files(), &why)) {
         error = "cannot write the cache file " + cachePath.str() + ": " + why;
@@ -164,6 +179,6 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
     IndexSnapshotStamp written;
     if ((rewrite || filesFromSnapshot != indexer.files().size()) &&
         IndexSnapshotStamp::of(cachePath, written))
-        IndexSnapshot::save(snapshotPath, db, indexer.files(), written);
+        IndexSnapshot::save(snapshotPath, db, indexer.files(), cachePath, written);
     return true;
 }

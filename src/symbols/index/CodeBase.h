@@ -28,7 +28,12 @@ struct CodeBase {
     StringX cachePath; // clean and absolute too; empty for none
     bool allowCache = true;
     bool allowLibrary = true;
-    unsigned jobs = 0;            // -j N: threads that parse; 0 for every processor we may run on
+    // Leave the symbol tables of files taken from the cache unread until
+    // they are used (ProjectFile::storedEntry); the caller then calls
+    // ProjectFileDatabase::reparseLostEntries after its lookups and looks
+    // again when that parsed any file. Otherwise load reads them all.
+    bool tablesOnFirstUse = false;
+    unsigned jobs = 0; // -j N: threads that parse; 0 for every processor we may run on
     size_t filesFromSnapshot = 0; // after load: files whose index entries came
                                   // from the snapshot beside the cache
     // After load: each file that exists but could not be read, with the

@@ -4,7 +4,7 @@
 //
 //   IndexSnapshotStamp stamp;                 // of the cache file, as written
 //   IndexSnapshotStamp::of(cachePath, stamp);
-//   IndexSnapshot::save(cachePath + ".index", db, files, stamp);
+//   IndexSnapshot::save(cachePath + ".index", db, files, cachePath, stamp);
 //   ...
 //   std::vector<ProjectFile*> done =
 //       IndexSnapshot::install(cachePath + ".index", db, unchangedFiles, stamp);
@@ -23,11 +23,20 @@
 // use; when every listed file has the id of its place, the pages use the
 // stored arrays where they lie, and a page that changes later builds an
 // array of its own.
+//
+// The snapshot also records where each file's entry lies in the cache, with
+// its line counts and type: storedFiles() gives the cache's files from that
+// alone, each reading its entry when first used (symbols/StoredEntry.h), so
+// a warm start reads no table it does not need.
+//
+// Layout: IndexSnapshotFormat.h; writer and reader in IndexSnapshotWriter.cpp
+// and IndexSnapshotReader.cpp.
 #pragma once
 
 #include "core/StringX.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ProjectFile;
@@ -45,9 +54,20 @@ struct IndexSnapshotStamp {
 namespace IndexSnapshot {
 
 // Writes the index pages of `db` for `files` (every file with entries must be
-// among them) to `path`, through a temporary file; false when it could not.
+// among them) to `path`, through a temporary file, with where their entries
+// lie in the cache file `cachePath` (written just before, stamped `cache`);
+// false when it could not.
 bool save(const StringX& path, const ProjectFileDatabase& db,
-          const std::vector<ProjectFile*>& files, const IndexSnapshotStamp& cache);
+          const std::vector<ProjectFile*>& files, const StringX& cachePath,
+          const IndexSnapshotStamp& cache);
+
+// The files of the cache file `cachePath` as the snapshot at `path` lists
+// them (in its order), each holding only its path, time, line counts and
+// type, with its entry read from the mapped cache when first used; empty
+// when the snapshot is not sound, not for this very cache (`cache`, checked
+// again against the file mapped), or does not list every entry of it.
+std::vector<std::unique_ptr<ProjectFile>> storedFiles(const StringX& path, const StringX& cachePath,
+                                                      const IndexSnapshotStamp& cache);
 
 // Installs into the (empty) index pages of `db` the entries of those of
 // `unchanged` that match the snapshot, and returns them; nothing when the
@@ -60,8 +80,9 @@ std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
 // `path` recorded for the same path, time and table size: changed in the
 // cache file since it was written (a disk, another program). Files the
 // snapshot does not know, or knows with another time or size, are not
-// judged; nothing when there is no sound snapshot. The cache's own stamp
-// does not matter here.
+// judged, nor files whose entry is not read yet (it is proven when read);
+// nothing when there is no sound snapshot. The cache's own stamp does not
+// matter here.
 std::vector<ProjectFile*> damagedTables(const StringX& path,
                                         const std::vector<ProjectFile*>& cached);
 

@@ -47,7 +47,25 @@ std::vector<std::string_view> NamespaceDatabase::partsOf(const LocalSymbol& symb
     return parts;
 }
 
+void NamespaceDatabase::defer(int32_t fileId, DeferredLoader loader) {
+    deferred_.push_back(fileId);
+    loader_ = std::move(loader);
+}
+
+void NamespaceDatabase::addDeferred() {
+    // In the order they were deferred, as if each had been added then; the
+    // file being updated meanwhile stays the current one.
+    const std::vector<int32_t> files = std::move(deferred_);
+    deferred_.clear();
+    const int32_t current = currentFileId_;
+    for (int32_t id : files)
+        loader_(*this, id);
+    finish();
+    currentFileId_ = current;
+}
+
 void NamespaceDatabase::removeFile(int32_t fileId) {
+    settle();
     currentFileId_ = fileId;
     forEach(*root_, [fileId](NamespaceSymbol& ns) {
         std::erase(ns.fileIds_, fileId);
@@ -57,6 +75,7 @@ void NamespaceDatabase::removeFile(int32_t fileId) {
 }
 
 void NamespaceDatabase::addNamespace(const LocalSymbol& symbol) {
+    settle();
     NamespaceSymbol* at = root_.get();
     for (std::string_view part : partsOf(symbol)) {
         NamespaceSymbol* child = at->findChild(part);
@@ -81,6 +100,7 @@ void NamespaceDatabase::addNamespace(const LocalSymbol& symbol) {
 }
 
 void NamespaceDatabase::addGlobalType(const LocalSymbol& type, const SymbolTableLookup& files) {
+    settle();
     root_->types_.beginUpdate();
     root_->types_.add(type, currentFileId_, files);
 }
@@ -119,6 +139,7 @@ void NamespaceDatabase::finish() {
 
 void NamespaceDatabase::clear() {
     // Emptied in place: the panel's namespace sections keep the root.
+    deferred_.clear();
     all_.clear();
     root_->children_.clear();
     root_->fileIds_.clear();
@@ -127,6 +148,7 @@ void NamespaceDatabase::clear() {
 }
 
 NamespaceSymbol* NamespaceDatabase::find(const std::vector<std::string_view>& parts) const {
+    settle();
     NamespaceSymbol* at = root_.get();
     for (std::string_view part : parts) {
         at = at->findChild(part);

@@ -7,11 +7,19 @@
 //   ns.finish();                 // drops namespaces no file declares any more
 //
 // A namespace lives while some file declares it or it has child namespaces.
+//
+// A file whose symbol table has not been read yet (taken from a cache and
+// read on first use) can be deferred: its namespaces are added, through the
+// loader, the first time the tree is read or another file changes it.
+//
+//   ns.defer(id, loader);        // nothing read yet
+//   ns.root();                   // loader(ns, id) ran first
 #pragma once
 
 #include "core/StringX.h"
 #include "symbols/index/GlobalIndexPage.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -49,7 +57,14 @@ public:
     NamespaceDatabase();
     virtual ~NamespaceDatabase() = default;
 
+    // Adds a file's namespaces (beginFile, addNamespace, ...) when called.
+    using DeferredLoader = std::function<void(NamespaceDatabase&, int32_t fileId)>;
+
     void removeFile(int32_t fileId);
+    // Queues a file to be added by `loader` (the same one for every file)
+    // before the tree is next read or changed.
+    void defer(int32_t fileId, DeferredLoader loader);
+    bool hasDeferred() const { return !deferred_.empty(); }
     // Begins the update of a file known to have no entries yet.
     void beginFile(int32_t fileId) { currentFileId_ = fileId; }
     void addNamespace(const LocalSymbol& ns);
@@ -62,17 +77,33 @@ public:
 
     // The namespace with these qualified name parts, or null; no parts: root.
     NamespaceSymbol* find(const std::vector<std::string_view>& parts) const;
-    const NamespaceSymbol& root() const { return *root_; }
+    const NamespaceSymbol& root() const {
+        settle();
+        return *root_;
+    }
     // Every namespace but the root, by display name (case-sensitive).
-    const std::vector<NamespaceSymbol*>& allNamespaces() const { return all_; }
+    const std::vector<NamespaceSymbol*>& allNamespaces() const {
+        settle();
+        return all_;
+    }
 
 private:
+    // Adds the deferred files now. The tree's own object is never const, so
+    // const readers may fill it in.
+    void settle() const {
+        if (!deferred_.empty())
+            const_cast<NamespaceDatabase*>(this)->addDeferred();
+    }
+    void addDeferred();
+
     static std::vector<std::string_view> partsOf(const LocalSymbol& symbol);
     void forEach(NamespaceSymbol& ns, const auto& visit);
 
     std::unique_ptr<NamespaceSymbol> root_;
     std::vector<NamespaceSymbol*> all_;
     int32_t currentFileId_ = 0;
+    std::vector<int32_t> deferred_;
+    DeferredLoader loader_;
 };
 
 // The child namespaces of one namespace.

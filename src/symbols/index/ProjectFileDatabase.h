@@ -125,7 +125,17 @@ public:
     void indexFromStore(ProjectFile* file);
     // For a file whose entries are already in the index pages (installed
     // from an index snapshot): records its namespaces and marks it indexed.
+    // A file whose stored entry is not read yet (ProjectFile::storedEntry)
+    // stays unread: its namespaces are added when the trees are next used.
     void adoptIndexedFromStore(ProjectFile* file);
+    // Parses again, and indexes anew, every file whose stored entry turned
+    // out unusable when it was read (ProjectFile::entryLost); their index
+    // entries came from the entry and no longer fit. The number of files.
+    // Lookups made before it may have missed or misplaced their symbols.
+    size_t reparseLostEntries();
+    // Reads every stored entry not read yet, then reparseLostEntries() (its
+    // result): afterwards the database is what an eager load would have made.
+    size_t readStoredEntries();
     // The database's index set, then the workspace's and the library's;
     // indexSetsOf gives a file's sets as bits in that order.
     std::array<SymbolIndexSet*, 3> indexSets();
@@ -179,6 +189,7 @@ private:
     void finishParse(ProjectFile* file, DetachedParse& parsed);
     void removeFromIndexes(ProjectFile* file);
     void addNamespacesOf(const ProjectFile& file, const LocalSymbolContainer& container);
+    void deferNamespacesOf(const ProjectFile& file);
     void endIndexUpdates();
     void rebuildActiveContext();
     void purgeLooseFiles();

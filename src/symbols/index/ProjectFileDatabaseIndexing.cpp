@@ -78,9 +78,13 @@ void ProjectFileDatabase::adoptIndexedFromStore(ProjectFile* file) {
     const int32_t id = file->id();
     for (SymbolIndexSet* set : indexSets())
         set->beginFile(id);
-    LocalSymbolContainer container(false);
-    file->symbols().loadAll(container);
-    addNamespacesOf(*file, container);
+    if (file->storedEntry()) {
+        deferNamespacesOf(*file); // its table is read when first needed
+    } else {
+        LocalSymbolContainer container(false);
+        file->symbols().loadAll(container);
+        addNamespacesOf(*file, container);
+    }
     indexed_[size_t(id)] = true;
     if (!bulkBuild_)
         endIndexUpdates();

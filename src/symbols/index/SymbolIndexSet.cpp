@@ -38,8 +38,9 @@ unsigned SymbolIndexSet::indexBitsOf(const LocalSymbol& symbol) {
     return Indexed | Type | (topLevel ? unsigned(TopLevelType) : 0u);
 }
 
-void SymbolIndexSet::addNamespaces(const LocalSymbolContainer& container,
-                                   const SymbolTableLookup& files) {
+void SymbolIndexSet::addNamespacesTo(NamespaceDatabase& namespaces,
+                                     const LocalSymbolContainer& container,
+                                     const SymbolTableLookup& files) {
     // Namespaces first: a container sorted by name may list a type before
     // the namespace that holds it.
     for (const auto& symbol : container)

@@ -36,7 +36,13 @@ public:
                  const SymbolTableLookup& files);
     // The namespace part of addFile alone: a bulk build queues the index
     // entries elsewhere (GlobalIndexBulkBuild.h).
-    void addNamespaces(const LocalSymbolContainer& container, const SymbolTableLookup& files);
+    void addNamespaces(const LocalSymbolContainer& container, const SymbolTableLookup& files) {
+        addNamespacesTo(namespaces, container, files);
+    }
+    // The same into any namespace tree (a deferred file's, NamespaceDatabase.h).
+    static void addNamespacesTo(NamespaceDatabase& namespaces,
+                                const LocalSymbolContainer& container,
+                                const SymbolTableLookup& files);
     // Merges the queued entries and tidies the namespace tree.
     void endUpdate();
     void clear();

@@ -1,0 +1,209 @@
+// Reading an index snapshot (layout in IndexSnapshotFormat.h).
+#include "symbols/index/IndexSnapshot.h"
+#include "symbols/index/IndexSnapshotFormat.h"
+#include "symbols/index/ProjectFileDatabase.h"
+
+#include <unordered_map>
+
+using namespace IndexSnapshotFormat;
+
+namespace {
+
+// An array as stored: used in place when every stored place is the id of
+// the same file now (the mapping then lives as long as the array), else
+// copied with ids for places, leaving out the entries of files that do not
+// match.
+template <class Entry>
+typename GlobalIndexRun<Entry>::Ptr getArray(Reader& in, const char* base, uint32_t count,
+                                             const std::vector<int32_t>& idOfPlace,
+                                             const std::shared_ptr<const MappedFile>& inPlace) {
+    in.skipTo(base, kAlign);
+    const char* data = in.take(size_t(count) * sizeof(Entry));
+    if (!data)
+        return nullptr;
+    if (inPlace)
+        return GlobalIndexRun<Entry>::borrowing(
+            std::span(reinterpret_cast<const Entry*>(data), count), inPlace, nullptr);
+    std::vector<Entry> kept;
+    kept.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        Entry e;
+        std::memcpy(&e, data + size_t(i) * sizeof(Entry), sizeof e);
+        if (e.fileId < 0 || size_t(e.fileId) >= idOfPlace.size() || idOfPlace[size_t(e.fileId)] < 0)
+            continue; // a file that changed, or is gone
+        e.fileId = idOfPlace[size_t(e.fileId)];
+        kept.push_back(e);
+    }
+    return GlobalIndexRun<Entry>::owning(std::move(kept));
+}
+
+// The head of a proven body: its stamp and whether it lists every entry of
+// its cache; `in` is left at the file count.
+struct Head {
+    IndexSnapshotStamp stamp;
+    bool entriesComplete = false;
+
+    static Head read(Reader& in) {
+        Head h;
+        h.stamp.size = in.get<uint64_t>();
+        h.stamp.modifiedNs = in.get<int64_t>();
+        h.entriesComplete = in.get<uint8_t>() == 1;
+        return h;
+    }
+};
+
+Reader bodyReader(const Proven& snapshot) {
+    return Reader(snapshot.body.data() + sizeof kMagic, snapshot.body.size() - sizeof kMagic);
+}
+
+// Every file record of a proven body; false when they do not read.
+bool readRecords(Reader& in, const Proven& snapshot, std::vector<FileRecord>& out) {
+    const uint32_t count = in.get<uint32_t>();
+    if (!in.ok() || count > snapshot.body.size() / kMinFileRecord)
+        return false;
+    out.resize(count);
+    for (FileRecord& record : out)
+        if (!record.read(in))
+            return false;
+    return true;
+}
+
+} // namespace
+
+namespace IndexSnapshot {
+
+std::vector<ProjectFile*> install(const StringX& path, ProjectFileDatabase& db,
+                                  const std::vector<ProjectFile*>& unchanged,
+                                  const IndexSnapshotStamp& cache) {
+    const Proven snapshot = Proven::open(path);
+    if (snapshot.body.empty())
+        return {};
+    Reader in = bodyReader(snapshot);
+    if (!(Head::read(in).stamp == cache))
+        return {};
+
+    std::unordered_map<std::string_view, ProjectFile*> byPath;
+    for (ProjectFile* f : unchanged)
+        byPath.emplace(f->info().GetFullPath().view(), f);
+    std::vector<FileRecord> records;
+    if (!readRecords(in, snapshot, records))
+        return {};
+    std::vector<int32_t> idOfPlace;
+    std::vector<ProjectFile*> matched;
+    bool placesAreIds = true;
+    for (size_t place = 0; place < records.size(); ++place) {
+        const FileRecord& record = records[place];
+        int32_t id = -1;
+        auto it = byPath.find(record.path);
+        ProjectFile* f = it == byPath.end() ? nullptr : it->second;
+        if (f && record.sameTable(*f) && db.indexSetsOf(*f) == record.views) {
+            id = f->id();
+            matched.push_back(f);
+            byPath.erase(it); // a path listed twice counts once
+        }
+        placesAreIds = placesAreIds && id == int32_t(place);
+        idOfPlace.push_back(id);
+    }
+    if (matched.empty())
+        return {};
+
+    // The arrays are used where they lie when they need no change at all.
+    const std::shared_ptr<const MappedFile> inPlace = placesAreIds ? snapshot.file : nullptr;
+    const char* base = snapshot.body.data();
+    const uint32_t arrayCount = in.get<uint32_t>();
+    in.skipTo(base, kAlign);
+    std::vector<GlobalIndexRun<GlobalIndexEntry>::Ptr> names;
+    std::vector<GlobalIndexRun<GlobalIndexWordEntry>::Ptr> words;
+    for (uint32_t i = 0; i < arrayCount && in.ok(); ++i) {
+        const bool isWords = in.get<uint8_t>() != 0;
+        const uint32_t count = in.get<uint32_t>();
+        names.push_back(isWords ? nullptr
+                                : getArray<GlobalIndexEntry>(in, base, count, idOfPlace, inPlace));
+        words.push_back(isWords
+                            ? getArray<GlobalIndexWordEntry>(in, base, count, idOfPlace, inPlace)
+                            : nullptr);
+    }
+    std::vector<uint32_t> pageArrays(db.indexSets().size() * kPagesPerSet * 2);
+    for (uint32_t& n : pageArrays)
+        n = in.get<uint32_t>();
+    in.skipTo(base, kAlign);
+    if (!in.ok() || !in.atEnd())
+        return {};
+    for (size_t i = 0; i < pageArrays.size(); i += 2)
+        if ((pageArrays[i] != kNoArray && (pageArrays[i] >= arrayCount || !names[pageArrays[i]])) ||
+            (pageArrays[i + 1] != kNoArray &&
+             (pageArrays[i + 1] >= arrayCount || !words[pageArrays[i + 1]])))
+            return {};
+
+    const GlobalIndexRun<GlobalIndexEntry>::Ptr none;
+    const GlobalIndexRun<GlobalIndexWordEntry>::Ptr noWords;
+    size_t at = 0;
+    for (SymbolIndexSet* set : db.indexSets())
+        for (GlobalIndexDatabase* index : indexesOf(*set)) {
+            const uint32_t n = pageArrays[at++], w = pageArrays[at++];
+            index->mergeSorted(n == kNoArray ? none : names[n], w == kNoArray ? noWords : words[w],
+                               db);
+        }
+    return matched;
+}
+
+std::vector<ProjectFile*> damagedTables(const StringX& path,
+                                        const std::vector<ProjectFile*>& cached) {
+    const Proven snapshot = Proven::open(path);
+    if (snapshot.body.empty())
+        return {};
+    Reader in = bodyReader(snapshot);
+    Head::read(in); // a cache written since still holds the tables that did not change
+    std::vector<FileRecord> records;
+    if (!readRecords(in, snapshot, records))
+        return {};
+    std::unordered_map<std::string_view, const FileRecord*> byPath;
+    for (const FileRecord& record : records)
+        byPath.emplace(record.path, &record);
+    std::vector<ProjectFile*> damaged;
+    for (ProjectFile* f : cached) {
+        if (f->storedEntry())
+            continue; // proven when it is read
+        auto it = byPath.find(f->info().GetFullPath().view());
+        if (it == byPath.end())
+            continue;
+        const FileRecord& r = *it->second;
+        if (f->modTime == r.time && f->tableSize() == r.tableSize && !r.sameTable(*f))
+            damaged.push_back(f);
+    }
+    return damaged;
+}
+
+std::vector<std::unique_ptr<ProjectFile>> storedFiles(const StringX& path, const StringX& cachePath,
+                                                      const IndexSnapshotStamp& cache) {
+    const Proven snapshot = Proven::open(path);
+    if (snapshot.body.empty())
+        return {};
+    Reader in = bodyReader(snapshot);
+    const Head head = Head::read(in);
+    std::vector<FileRecord> records;
+    if (!head.entriesComplete || !(head.stamp == cache) || !readRecords(in, snapshot, records))
+        return {};
+    // The cache as it is now, under a lease: the very file the snapshot was
+    // written for, and its bytes stay as they are while any entry needs them.
+    const std::shared_ptr<const MappedFile> mapped = MappedFile::open(cachePath, {});
+    if (!mapped || mapped->identity().size != head.stamp.size ||
+        mapped->identity().modifiedNs != head.stamp.modifiedNs)
+        return {};
+    std::vector<std::unique_ptr<ProjectFile>> files;
+    files.reserve(records.size());
+    for (const FileRecord& r : records) {
+        if (r.entrySize == 0)
+            continue; // not in the cache
+        auto f = std::make_unique<ProjectFile>(r.path, r.fileType);
+        f->modTime = r.time;
+        f->totalLines = r.totalLines;
+        f->codeLines = r.codeLines;
+        f->setStoredEntry(std::make_unique<StoredEntry>(
+            StoredEntry{mapped, r.entryPosition, r.entrySize, r.tableSize, r.records, r.tableSum}));
+        files.push_back(std::move(f));
+    }
+    return files;
+}
+
+} // namespace IndexSnapshot
