@@ -124,5 +124,5 @@ void FolderIndexer::parseAll(ProjectFileDatabase& db,
     };
     db.beginBulkUpdate();
     runInOrder(files_.size(), jobs, work, done);
-    db.endBulkUpdate();
+    db.endBulkUpdate(jobs);
 }

@@ -143,8 +143,9 @@ public:
     unsigned indexSetsOf(const ProjectFile& file) const;
     // Between these two, files are indexed in one batch, sorted once at the
     // end (a first load of many files); lookups see the old entries until then.
+    // The sort may use `jobs` threads; the indexes are the same for any count.
     void beginBulkUpdate();
-    void endBulkUpdate();
+    void endBulkUpdate(unsigned jobs = 1);
 
     void getAssociatedFiles(ProjectFile* file, std::vector<int32_t>& out, unsigned limit);
 
