@@ -140,8 +140,7 @@ Loaded& loaded() {
 void search(benchmark::State& state, const char* filter) {
     Loaded& l = loaded();
     const GlobalIndexPage& all = l.db.indexes().allSymbols.page();
-    GlobalIndexPage result(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity,
-                           false);
+    GlobalIndexPage result;
     FilterFinder finder(filter);
     for (auto _ : state) {
         result.search(l.db, finder, all);

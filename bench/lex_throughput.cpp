@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
             auto input = std::make_unique<FileCharInputStream>(StringX(path.string()));
             if (!input->isOpen())
                 continue;
-            LexerTokenStreamCPP stream(
-                std::make_unique<LexerCPP>(std::move(input), &macros, 1, true));
+            LexerTokenStreamCPP stream(std::make_unique<LexerCPP>(
+                std::move(input), &macros, LexerOptionsCPP{.managed = true}));
             for (stream.prime(); stream.current(); stream.advance())
                 ++tokens;
         }

@@ -5,46 +5,47 @@
 namespace {
 
 using P = QorMainCtrlMember;
+namespace Id = QorMainCtrlDispId;
 
 const std::vector<QorMainCtrlMember>& members() {
     static const std::vector<QorMainCtrlMember> table = {
-        {1, "InitIdeQOR", {}},
-        {2, "InitIdeVc5", {P::Unknown, P::Int32, P::Int32}},
-        {3, "InitIdeVc6", {P::Unknown, P::Int32, P::Int32}},
-        {4, "InitIdeVSNET70", {P::Unknown, P::Unknown, P::Unknown, P::UInt32}},
-        {5, "InitIdeVSNET71", {P::Unknown, P::Unknown, P::Unknown, P::UInt32}},
-        {6, "InitIdeVSNET80", {P::Unknown, P::Unknown, P::Unknown, P::UInt32}},
-        {7, "OnVc6WorkspaceOpenClose", {P::String}},
-        {8, "OnVc6BuildStarting", {}},
-        {9, "OnVc6BuildFinished", {}},
-        {10, "OnVc6DocumentOpened", {P::String}},
-        {11, "OnVc6DocumentClosed", {P::String}},
-        {12, "OnVc6WindowActivated", {P::String}},
-        {13, "ReparseFile", {P::String}},
-        {14, "ActivateQorInplaceMenu", {}},
-        {15, "OpenInFilter", {}},
-        {16, "OpenInTree", {}},
-        {17, "BrowseSymbol", {P::String}},
-        {18, "GotoNextAssociatedFile", {P::String}},
-        {19, "GotoNextAssociatedSymbol", {P::String, P::Int32, P::Int32}},
-        {20, "SelectLocalView", {}},
-        {21, "OpenClipboardTemporarily", {}},
-        {22, "SelectSolutionView", {}},
-        {23, "SelectUnmanagedLibraryView", {}},
-        {24, "SelectHierarchyView", {}},
-        {25, "SelectClipboardView", {}},
-        {26, "SelectNextView", {}},
-        {27, "SelectPrevView", {}},
-        {28, "ClearFilterText", {}},
-        {29, "GenerateMethodBodies", {P::String}},
-        {30, "PanelNavigateForward", {}},
-        {31, "PanelNavigateBack", {}},
-        {32, "GotoPrevTreeSymbol", {}},
-        {33, "GotoNextTreeSymbol", {}},
-        {34, "GoForwardEditorHistory", {}},
-        {35, "GoBackEditorHistory", {}},
-        {36, "OpenInFilterWithText", {P::String}},
-        {37, "SelectLocalViewWithText", {P::String}},
+        {Id::InitIdeQOR, "InitIdeQOR", {}},
+        {Id::InitIdeVc5, "InitIdeVc5", {P::Unknown, P::Int32, P::Int32}},
+        {Id::InitIdeVc6, "InitIdeVc6", {P::Unknown, P::Int32, P::Int32}},
+        {Id::InitIdeVSNET70, "InitIdeVSNET70", {P::Unknown, P::Unknown, P::Unknown, P::UInt32}},
+        {Id::InitIdeVSNET71, "InitIdeVSNET71", {P::Unknown, P::Unknown, P::Unknown, P::UInt32}},
+        {Id::InitIdeVSNET80, "InitIdeVSNET80", {P::Unknown, P::Unknown, P::Unknown, P::UInt32}},
+        {Id::OnVc6WorkspaceOpenClose, "OnVc6WorkspaceOpenClose", {P::String}},
+        {Id::OnVc6BuildStarting, "OnVc6BuildStarting", {}},
+        {Id::OnVc6BuildFinished, "OnVc6BuildFinished", {}},
+        {Id::OnVc6DocumentOpened, "OnVc6DocumentOpened", {P::String}},
+        {Id::OnVc6DocumentClosed, "OnVc6DocumentClosed", {P::String}},
+        {Id::OnVc6WindowActivated, "OnVc6WindowActivated", {P::String}},
+        {Id::ReparseFile, "ReparseFile", {P::String}},
+        {Id::ActivateQorInplaceMenu, "ActivateQorInplaceMenu", {}},
+        {Id::OpenInFilter, "OpenInFilter", {}},
+        {Id::OpenInTree, "OpenInTree", {}},
+        {Id::BrowseSymbol, "BrowseSymbol", {P::String}},
+        {Id::GotoNextAssociatedFile, "GotoNextAssociatedFile", {P::String}},
+        {Id::GotoNextAssociatedSymbol, "GotoNextAssociatedSymbol", {P::String, P::Int32, P::Int32}},
+        {Id::SelectLocalView, "SelectLocalView", {}},
+        {Id::OpenClipboardTemporarily, "OpenClipboardTemporarily", {}},
+        {Id::SelectSolutionView, "SelectSolutionView", {}},
+        {Id::SelectUnmanagedLibraryView, "SelectUnmanagedLibraryView", {}},
+        {Id::SelectHierarchyView, "SelectHierarchyView", {}},
+        {Id::SelectClipboardView, "SelectClipboardView", {}},
+        {Id::SelectNextView, "SelectNextView", {}},
+        {Id::SelectPrevView, "SelectPrevView", {}},
+        {Id::ClearFilterText, "ClearFilterText", {}},
+        {Id::GenerateMethodBodies, "GenerateMethodBodies", {P::String}},
+        {Id::PanelNavigateForward, "PanelNavigateForward", {}},
+        {Id::PanelNavigateBack, "PanelNavigateBack", {}},
+        {Id::GotoPrevTreeSymbol, "GotoPrevTreeSymbol", {}},
+        {Id::GotoNextTreeSymbol, "GotoNextTreeSymbol", {}},
+        {Id::GoForwardEditorHistory, "GoForwardEditorHistory", {}},
+        {Id::GoBackEditorHistory, "GoBackEditorHistory", {}},
+        {Id::OpenInFilterWithText, "OpenInFilterWithText", {P::String}},
+        {Id::SelectLocalViewWithText, "SelectLocalViewWithText", {P::String}},
     };
     return table;
 }
@@ -119,9 +120,10 @@ const QorMainCtrlMember* findQorMainCtrlMember(std::u16string_view name) {
 }
 
 const QorMainCtrlMember* findQorMainCtrlMember(DISPID id) {
-    const auto& table = members();
-    return id >= 1 && id <= static_cast<DISPID>(table.size()) ? &table[static_cast<size_t>(id - 1)]
-                                                              : nullptr;
+    for (const QorMainCtrlMember& m : members())
+        if (m.id == id)
+            return &m;
+    return nullptr;
 }
 
 HRESULT invokeQorMainCtrl(IQorMainCtrl& c, DISPID id, std::span<const Variant> args) {
@@ -155,79 +157,79 @@ HRESULT invokeQorMainCtrl(IQorMainCtrl& c, DISPID id, std::span<const Variant> a
     if (!a.ok())
         return DISP_E_TYPEMISMATCH;
     switch (id) {
-    case 1:
+    case Id::InitIdeQOR:
         return c.InitIdeQOR();
-    case 2:
+    case Id::InitIdeVc5:
         return c.InitIdeVc5(p[0], n1, n2);
-    case 3:
+    case Id::InitIdeVc6:
         return c.InitIdeVc6(p[0], n1, n2);
-    case 4:
+    case Id::InitIdeVSNET70:
         return c.InitIdeVSNET70(p[0], p[1], p[2], u);
-    case 5:
+    case Id::InitIdeVSNET71:
         return c.InitIdeVSNET71(p[0], p[1], p[2], u);
-    case 6:
+    case Id::InitIdeVSNET80:
         return c.InitIdeVSNET80(p[0], p[1], p[2], u);
-    case 7:
+    case Id::OnVc6WorkspaceOpenClose:
         return c.OnVc6WorkspaceOpenClose(text);
-    case 8:
+    case Id::OnVc6BuildStarting:
         return c.OnVc6BuildStarting();
-    case 9:
+    case Id::OnVc6BuildFinished:
         return c.OnVc6BuildFinished();
-    case 10:
+    case Id::OnVc6DocumentOpened:
         return c.OnVc6DocumentOpened(text);
-    case 11:
+    case Id::OnVc6DocumentClosed:
         return c.OnVc6DocumentClosed(text);
-    case 12:
+    case Id::OnVc6WindowActivated:
         return c.OnVc6WindowActivated(text);
-    case 13:
+    case Id::ReparseFile:
         return c.ReparseFile(text);
-    case 14:
+    case Id::ActivateQorInplaceMenu:
         return c.ActivateQorInplaceMenu();
-    case 15:
+    case Id::OpenInFilter:
         return c.OpenInFilter();
-    case 16:
+    case Id::OpenInTree:
         return c.OpenInTree();
-    case 17:
+    case Id::BrowseSymbol:
         return c.BrowseSymbol(text);
-    case 18:
+    case Id::GotoNextAssociatedFile:
         return c.GotoNextAssociatedFile(text);
-    case 19:
+    case Id::GotoNextAssociatedSymbol:
         return c.GotoNextAssociatedSymbol(text, n1, n2);
-    case 20:
+    case Id::SelectLocalView:
         return c.SelectLocalView();
-    case 21:
+    case Id::OpenClipboardTemporarily:
         return c.OpenClipboardTemporarily();
-    case 22:
+    case Id::SelectSolutionView:
         return c.SelectSolutionView();
-    case 23:
+    case Id::SelectUnmanagedLibraryView:
         return c.SelectUnmanagedLibraryView();
-    case 24:
+    case Id::SelectHierarchyView:
         return c.SelectHierarchyView();
-    case 25:
+    case Id::SelectClipboardView:
         return c.SelectClipboardView();
-    case 26:
+    case Id::SelectNextView:
         return c.SelectNextView();
-    case 27:
+    case Id::SelectPrevView:
         return c.SelectPrevView();
-    case 28:
+    case Id::ClearFilterText:
         return c.ClearFilterText();
-    case 29:
+    case Id::GenerateMethodBodies:
         return c.GenerateMethodBodies(text);
-    case 30:
+    case Id::PanelNavigateForward:
         return c.PanelNavigateForward();
-    case 31:
+    case Id::PanelNavigateBack:
         return c.PanelNavigateBack();
-    case 32:
+    case Id::GotoPrevTreeSymbol:
         return c.GotoPrevTreeSymbol();
-    case 33:
+    case Id::GotoNextTreeSymbol:
         return c.GotoNextTreeSymbol();
-    case 34:
+    case Id::GoForwardEditorHistory:
         return c.GoForwardEditorHistory();
-    case 35:
+    case Id::GoBackEditorHistory:
         return c.GoBackEditorHistory();
-    case 36:
+    case Id::OpenInFilterWithText:
         return c.OpenInFilterWithText(text);
-    case 37:
+    case Id::SelectLocalViewWithText:
         return c.SelectLocalViewWithText(text);
     }
     return DISP_E_MEMBERNOTFOUND;

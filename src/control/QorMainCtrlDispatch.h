@@ -2,8 +2,9 @@
 // their parameters, and a call of one by identifier with Variant arguments.
 //
 //   const QorMainCtrlMember* m = findQorMainCtrlMember(u"gotonextassociatedsymbol");
-//   // m->id == 19, m->parameters == {String, Int32, Int32}
-//   invokeQorMainCtrl(ctrl, 19, {Variant(u"/src/a.cpp"), Variant(12), Variant(1)});
+//   // m->id == QorMainCtrlDispId::GotoNextAssociatedSymbol (19),
+//   // m->parameters == {String, Int32, Int32}
+//   invokeQorMainCtrl(ctrl, m->id, {Variant(u"/src/a.cpp"), Variant(12), Variant(1)});
 #pragma once
 
 #include "control/IQorMainCtrl.h"
@@ -12,10 +13,54 @@
 #include <string_view>
 #include <vector>
 
+// The dispatch identifiers of the members: from 1, in the interface's order.
+// Hosts call by these numbers, so they never change.
+namespace QorMainCtrlDispId {
+enum : DISPID {
+    InitIdeQOR = 1,
+    InitIdeVc5,
+    InitIdeVc6,
+    InitIdeVSNET70,
+    InitIdeVSNET71,
+    InitIdeVSNET80,
+    OnVc6WorkspaceOpenClose,
+    OnVc6BuildStarting,
+    OnVc6BuildFinished,
+    OnVc6DocumentOpened,
+    OnVc6DocumentClosed,
+    OnVc6WindowActivated,
+    ReparseFile,
+    ActivateQorInplaceMenu,
+    OpenInFilter,
+    OpenInTree,
+    BrowseSymbol,
+    GotoNextAssociatedFile,
+    GotoNextAssociatedSymbol,
+    SelectLocalView,
+    OpenClipboardTemporarily,
+    SelectSolutionView,
+    SelectUnmanagedLibraryView,
+    SelectHierarchyView,
+    SelectClipboardView,
+    SelectNextView,
+    SelectPrevView,
+    ClearFilterText,
+    GenerateMethodBodies,
+    PanelNavigateForward,
+    PanelNavigateBack,
+    GotoPrevTreeSymbol,
+    GotoNextTreeSymbol,
+    GoForwardEditorHistory,
+    GoBackEditorHistory,
+    OpenInFilterWithText,
+    SelectLocalViewWithText,
+};
+} // namespace QorMainCtrlDispId
+
 struct QorMainCtrlMember {
     enum Parameter { String, Int32, UInt32, Unknown };
 
-    DISPID id; // from 1, in the interface's order
+    DISPID id; // a QorMainCtrlDispId
     std::string_view name;
     std::vector<Parameter> parameters;
 };

@@ -40,9 +40,9 @@ constexpr std::array<uint8_t, 256> kStandAloneKind = makeStandAloneKinds();
 } // namespace
 
 LexerCPP::LexerCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-                   int32_t conditionalMode, bool managed, int32_t startLine, int32_t startColumn)
-    : input_(std::move(input)), line_(startLine), column_(startColumn), macros_(macros),
-      conditionalMode_(conditionalMode), managed_(managed) {
+                   LexerOptionsCPP options)
+    : input_(std::move(input)), line_(options.startLine), column_(options.startColumn),
+      macros_(macros), conditionalMode_(options.conditionalMode), managed_(options.managed) {
     capacity_ = kBufferSize;
     buffer_ = SpareBlock<kBufferSize>::take();
     if (input_)

@@ -5,7 +5,7 @@
 // the macros of a MacroDatabase by pushing their text in front of the input.
 //
 //   LexerCPP lexer(std::make_unique<StringXCharInputStream>("ref class R;"),
-//                  &macros, 1, /*managed=*/true, 1, 1);
+//                  &macros, {.managed = true});
 //   lexer.nextToken()  ->  {1, 1, 16 (Class), "ref class"}
 //   lexer.nextToken()  ->  {1, 11, 5 (Identifier), "R"}
 //   lexer.nextToken()  ->  {1, 12, 78 (Semicolon), ";"}
@@ -36,12 +36,30 @@
 class MacroDatabase;
 class LocalSymbol_Macro;
 
+// Which branches of a conditional ("#if" ... "#elif"/"#else" ... "#endif")
+// are lexed. No condition is ever evaluated.
+namespace ConditionalModeCPP {
+enum : int32_t {
+    AllBranches = 0, // every branch (as does any other value)
+    FirstBranch = 1, // the first branch; the others are skipped
+};
+} // namespace ConditionalModeCPP
+
+// How a lexer reads; the defaults are those of a C++ file's parse but for
+// `managed`.
+struct LexerOptionsCPP {
+    int32_t conditionalMode = ConditionalModeCPP::FirstBranch;
+    bool managed = false; // the C++/CLI keywords are keywords
+    int32_t startLine = 1;
+    int32_t startColumn = 1;
+};
+
 class LexerCPP {
 public:
     // Takes ownership of `input` and fills its first buffer; borrows `macros`
     // (may be null: no macro is expanded), which must outlive the lexer.
     LexerCPP(std::unique_ptr<CharInputStream> input, const MacroDatabase* macros,
-             int32_t conditionalMode, bool managed, int32_t startLine = 1, int32_t startColumn = 1);
+             LexerOptionsCPP options = {});
     ~LexerCPP();
     LexerCPP(const LexerCPP&) = delete;
     LexerCPP& operator=(const LexerCPP&) = delete;

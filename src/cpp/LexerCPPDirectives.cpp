@@ -155,7 +155,8 @@ TokenCPP* LexerCPP::lexDirective(int32_t line, int32_t column) {
     }
     if (startsWith(text, "#if"))
         return nullptr;
-    if ((startsWith(text, "#elif") || startsWith(text, "#else")) && conditionalMode_ == 1)
+    if ((startsWith(text, "#elif") || startsWith(text, "#else")) &&
+        conditionalMode_ == ConditionalModeCPP::FirstBranch)
         skipToMatchingEndif(end);
     return nullptr;
 }

@@ -119,7 +119,7 @@ ProjectFolder* MasterDatabase::specialFolder(int folderKind) {
                                                   folderKind == FileToParse::EditorFiles
                                                       ? FolderKind::EditorFiles
                                                       : FolderKind::ManuallyAddedFiles,
-                                                  &workspace, true, false, true);
+                                                  &workspace);
     folder->setSortPrefix(kSpecialFolderSortPrefix);
     ProjectFolder* added = folder.release(); // the workspace root owns it now
     database_->addFolder(added, nullptr, workspace);

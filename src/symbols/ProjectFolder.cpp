@@ -31,9 +31,10 @@ int compareNoCase(std::string_view a, std::string_view b) {
 }
 
 ProjectFolder::ProjectFolder(std::string_view name, int folderKind, const void* ownerKey,
-                             bool ownsSubfolders, bool sortSubfolders, bool sortFiles)
+                             ProjectFolderOptions options)
     : name_(name), folderKind_(folderKind), ownerKey_(ownerKey), sortName_(name),
-      ownsSubfolders_(ownsSubfolders), sortSubfolders_(sortSubfolders), sortFiles_(sortFiles) {}
+      ownsSubfolders_(options.ownsSubfolders), sortSubfolders_(options.sortSubfolders),
+      sortFiles_(options.sortFiles) {}
 
 ProjectFolder::~ProjectFolder() {
     removeAllFiles();

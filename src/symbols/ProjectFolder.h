@@ -1,8 +1,8 @@
 // ProjectFolder: a node of a folder tree (solution, project, filter,
 // physical folder, library) listing files and subfolders.
 //
-//   ProjectFolder root("", FolderKind::Root, view, true, true, true);
-//   auto* src = new ProjectFolder("src", kind, view, ...);
+//   ProjectFolder root("", FolderKind::Root, view, {.sortSubfolders = true});
+//   auto* src = new ProjectFolder("src", FolderKind::Group, view);
 //   root.addSubfolder(src);     // root owns src, src->parent() == &root
 //   src->addFile(file);         // file->addRef(view)
 //
@@ -42,10 +42,18 @@ enum : int {
 };
 } // namespace FolderKind
 
+// How a folder keeps its children. The defaults are those of the folders
+// the loaders create.
+struct ProjectFolderOptions {
+    bool ownsSubfolders = true;  // deletes its subfolders with itself
+    bool sortSubfolders = false; // by sort name; otherwise in the order added
+    bool sortFiles = true;       // by name; otherwise in the order added
+};
+
 class ProjectFolder {
 public:
-    ProjectFolder(std::string_view name, int folderKind, const void* ownerKey, bool ownsSubfolders,
-                  bool sortSubfolders, bool sortFiles);
+    ProjectFolder(std::string_view name, int folderKind, const void* ownerKey,
+                  ProjectFolderOptions options = {});
     virtual ~ProjectFolder();
     ProjectFolder(const ProjectFolder&) = delete;
     ProjectFolder& operator=(const ProjectFolder&) = delete;

@@ -208,7 +208,7 @@ protected:
 
     // A folder of the workspace view (under `parent`, or its root).
     ProjectFolder* addFolder(std::string_view name, int kind, ProjectFolder* parent = nullptr) {
-        auto* folder = new ProjectFolder(name, kind, &workspace(), true, false, true);
+        auto* folder = new ProjectFolder(name, kind, &workspace());
         db().addFolder(folder, parent, workspace());
         return folder;
     }

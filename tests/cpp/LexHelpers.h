@@ -30,14 +30,15 @@ inline std::ostream& operator<<(std::ostream& os, const Tok& t) {
 
 inline std::unique_ptr<LexerCPP> makeLexer(std::string_view text, bool managed = true,
                                            const MacroDatabase* macros = nullptr,
-                                           int32_t mode = 1) {
-    return std::make_unique<LexerCPP>(std::make_unique<StringXCharInputStream>(text), macros, mode,
-                                      managed);
+                                           int32_t mode = ConditionalModeCPP::FirstBranch) {
+    return std::make_unique<LexerCPP>(std::make_unique<StringXCharInputStream>(text), macros,
+                                      LexerOptionsCPP{.conditionalMode = mode, .managed = managed});
 }
 
 // Every token up to, not including, EndOfFile (which must come last).
 inline std::vector<Tok> lexAll(std::string_view text, bool managed = true,
-                               const MacroDatabase* macros = nullptr, int32_t mode = 1) {
+                               const MacroDatabase* macros = nullptr,
+                               int32_t mode = ConditionalModeCPP::FirstBranch) {
     LexerTokenStreamCPP tokens(makeLexer(text, managed, macros, mode));
     std::vector<Tok> out;
     for (tokens.prime(); tokens.current(); tokens.advance()) {

@@ -210,7 +210,8 @@ TEST(LexerCPP, EndOfFileCarriesThePositionAfterTheLastCharacter) {
 }
 
 TEST(LexerCPP, StartPositionIsTheGivenOne) {
-    LexerCPP lexer(std::make_unique<StringXCharInputStream>("a\n b"), nullptr, 1, true, 10, 5);
+    LexerCPP lexer(std::make_unique<StringXCharInputStream>("a\n b"), nullptr,
+                   {.managed = true, .startLine = 10, .startColumn = 5});
     TokenCPP* a = lexer.nextToken();
     EXPECT_EQ(a->line, 10);
     EXPECT_EQ(a->column, 5);

@@ -97,7 +97,8 @@ TEST(LexerDirectives, LinesAfterASkipKeepTheirNumbers) {
 }
 
 TEST(LexerDirectives, ModeOtherThanOneLexesEveryBranch) {
-    auto tokens = lexAll("#if X\na\n#elif Y\nb\n#else\nc\n#endif", true, nullptr, 0);
+    auto tokens = lexAll("#if X\na\n#elif Y\nb\n#else\nc\n#endif", true, nullptr,
+                         ConditionalModeCPP::AllBranches);
     ASSERT_EQ(tokens.size(), 3u);
     EXPECT_EQ(tokens[2].text, "c");
 }

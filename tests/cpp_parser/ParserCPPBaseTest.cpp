@@ -13,7 +13,7 @@ namespace {
 
 std::unique_ptr<ParserCPP> makeParser(std::string_view text, LocalSymbolContainer& out) {
     auto lexer = std::make_unique<LexerCPP>(std::make_unique<StringXCharInputStream>(text), nullptr,
-                                            1, true);
+                                            LexerOptionsCPP{.managed = true});
     return std::make_unique<ParserCPP>(std::make_unique<LexerTokenStreamCPP>(std::move(lexer)), out,
                                        "t.h", false);
 }

@@ -33,8 +33,8 @@ protected:
     ProjectFolder* addLibrary(const std::string& libraryFile,
                               const std::vector<std::string>& files) {
         ProjectView& view = db().libraryView();
-        auto folder = std::make_unique<ProjectFolder>(FileInfo(libraryFile).GetBaseName(), 9, &view,
-                                                      true, false, true);
+        auto folder = std::make_unique<ProjectFolder>(FileInfo(libraryFile).GetBaseName(),
+                                                      FolderKind::Library, &view);
         folder->setPath(libraryFile);
         ProjectFolder* library = folder.release();
         db().addFolder(library, nullptr, view);

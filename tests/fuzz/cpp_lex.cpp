@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool managed = control & 1;
     LexerTokenStreamCPP tokens(std::make_unique<LexerCPP>(
         std::make_unique<StringXCharInputStream>(text), (control & 2) ? &macros() : nullptr,
-        (control & 4) ? 1 : 0, managed));
+        LexerOptionsCPP{.conditionalMode = (control & 4) ? ConditionalModeCPP::FirstBranch
+                                                         : ConditionalModeCPP::AllBranches,
+                        .managed = managed}));
     size_t count = 0, endOfFiles = 0;
     tokens.prime();
     while (tokens.current()) {

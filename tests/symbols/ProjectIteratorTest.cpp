@@ -33,7 +33,7 @@ std::vector<std::string> walk(ProjectFolderIterator& it) {
 struct Files {
     std::vector<std::unique_ptr<ProjectFile>> owned;
     std::vector<ProjectFile*> flat;
-    ProjectFolder folder{"Source Files", 0, nullptr, true, false, false};
+    ProjectFolder folder{"Source Files", FolderKind::Group, nullptr, {.sortFiles = false}};
 
     explicit Files(std::initializer_list<const char*> paths) {
         for (const char* p : paths) {
@@ -198,9 +198,9 @@ TEST(ProjectFileIterator, UnfilteredVariantsSeeFilesAddedAfterConstruction) {
 //     Icons
 //       Large Icons
 struct Tree {
-    ProjectFolder root{"", 0, nullptr, true, false, false};
+    ProjectFolder root{"", FolderKind::Group, nullptr, {.sortFiles = false}};
     ProjectFolder* add(ProjectFolder& parent, const char* name) {
-        auto* f = new ProjectFolder(name, 0, nullptr, true, false, false);
+        auto* f = new ProjectFolder(name, FolderKind::Group, nullptr, {.sortFiles = false});
         parent.addSubfolder(f);
         return f;
     }
@@ -254,7 +254,7 @@ TEST(ProjectFolderIterator, FlatFilterWalksDepthFirstBelowTheRoot) {
 }
 
 TEST(ProjectFolderIterator, EmptyFoldersAndPositions) {
-    ProjectFolder lone("Lone", 0, nullptr, true, false, false);
+    ProjectFolder lone("Lone", FolderKind::Group, nullptr, {.sortFiles = false});
     ProjectFolderIterator_FolderAll all(lone);
     ProjectFolderIterator_FolderFilter folder(lone, FilterFinder(""));
     ProjectFolderIterator_FlatFilter flat(lone, FilterFinder(""));
@@ -277,10 +277,12 @@ TEST(ProjectFolderIterator, EmptyFoldersAndPositions) {
 TEST(ProjectFolderIterator, FlatFilterSkipsParentlessFoldersAndEndsOnCycles) {
     // Folders that do not own their subfolders leave their parent unset
     // unless the creator sets it.
-    ProjectFolder top("top", 0, nullptr, false, false, false);
-    ProjectFolder a("a", 0, nullptr, false, false, false);
-    ProjectFolder b("b", 0, nullptr, false, false, false);
-    ProjectFolder orphan("orphan", 0, nullptr, false, false, false);
+    ProjectFolder top("top", FolderKind::Group, nullptr,
+                      {.ownsSubfolders = false, .sortFiles = false});
+    ProjectFolder a("a", FolderKind::Group, nullptr, {.ownsSubfolders = false, .sortFiles = false});
+    ProjectFolder b("b", FolderKind::Group, nullptr, {.ownsSubfolders = false, .sortFiles = false});
+    ProjectFolder orphan("orphan", FolderKind::Group, nullptr,
+                         {.ownsSubfolders = false, .sortFiles = false});
     top.addSubfolder(&a);
     a.setParent(&top);
     a.addSubfolder(&b);

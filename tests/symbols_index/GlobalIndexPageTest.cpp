@@ -1,7 +1,7 @@
 #include "IndexFixture.h"
 
-#include "symbols/index/NameOrder.h"
 #include "common/Concat.h"
+#include "symbols/index/NameOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(GlobalIndexPage, EqualNamesAreOrderedByScopeThenKind) {
     IndexFixture f;
     f.addFile(
         {{18, "B", "abc"}, {3, "A", "ABC"}, {18, "A", "abc"}, {12, "", "_x"}, {12, "", "Zz"}});
-    GlobalIndexPage page(4, 4, true);
+    GlobalIndexPage page({.capacity = 4, .growBy = 4, .withSplitter = true});
     f.index(page);
     EXPECT_EQ(f.names(page), "A::ABC|A::abc|B::abc|Zz|_x");
     // kind decides within A::abc: class (3) before variable (18)
@@ -31,7 +31,7 @@ TEST(GlobalIndexPage, BatchesFromSeveralFilesMergeIntoOneOrder) {
     IndexFixture f;
     int a = f.addFile({{12, "", "delta"}, {12, "", "alpha"}});
     int b = f.addFile({{12, "", "charlie"}, {12, "", "Bravo"}, {12, "", "echo"}});
-    GlobalIndexPage page(1, 1, true);
+    GlobalIndexPage page({.capacity = 1, .growBy = 1, .withSplitter = true});
     f.index(page, a);
     f.index(page, b);
     EXPECT_EQ(f.names(page), "alpha|Bravo|charlie|delta|echo");
@@ -49,7 +49,7 @@ TEST(GlobalIndexPage, RangesFollowTheNameOrder) {
     IndexFixture f;
     f.addFile(
         {{12, "", "Get"}, {12, "", "getX"}, {12, "", "GETY"}, {12, "", "gap"}, {12, "", "h"}});
-    GlobalIndexPage page(8, 8, true);
+    GlobalIndexPage page({.capacity = 8, .growBy = 8, .withSplitter = true});
     f.index(page);
     GlobalIndexRange prefix = page.prefixRange("get", f);
     EXPECT_EQ(prefix.count, 3u);
@@ -64,7 +64,7 @@ TEST(GlobalIndexPage, WordStartsBeyond255AreNotIndexed) {
     IndexFixture f;
     std::string name = std::string(250, 'a') + "_bcdefgh_ij";
     f.addFile({{12, "", name}});
-    GlobalIndexPage page(8, 8, true);
+    GlobalIndexPage page({.capacity = 8, .growBy = 8, .withSplitter = true});
     f.index(page);
     EXPECT_EQ(page.wordRange("bcd", f).count, 1u); // start 251
     EXPECT_EQ(page.wordRange("ij", f).count, 0u);  // start 260
@@ -93,7 +93,8 @@ TEST(GlobalIndexPage, IncrementalBatchesGiveTheOrderOfOneBatch) {
     for (int i = 0; i < 80; ++i)
         more.push_back({18, "", concat("n", i)});
     const int a = f.addFile(many), b = f.addFile(few), c = f.addFile(more);
-    GlobalIndexPage oneBatch(8, 8, true), stepwise(8, 8, true);
+    GlobalIndexPage oneBatch({.capacity = 8, .growBy = 8, .withSplitter = true}),
+        stepwise({.capacity = 8, .growBy = 8, .withSplitter = true});
     f.index(oneBatch);
     f.index(stepwise, a);
     f.index(stepwise, b); // 2 into 64: binary search

@@ -32,7 +32,7 @@ IndexFixture& names() {
 }
 
 const GlobalIndexPage& allPage() {
-    static GlobalIndexPage page(20000, 20000, true);
+    static GlobalIndexPage page({.capacity = 20000, .growBy = 20000, .withSplitter = true});
     static bool built = false;
     if (!built) {
         names().index(page);
@@ -42,8 +42,7 @@ const GlobalIndexPage& allPage() {
 }
 
 std::string search(std::string_view filter, bool* matchAll = nullptr) {
-    GlobalIndexPage result(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity,
-                           false);
+    GlobalIndexPage result;
     result.search(names(), FilterFinder(filter), allPage());
     if (matchAll)
         *matchAll = result.matchAll();
@@ -134,7 +133,7 @@ TEST(GlobalIndexSearch, PageSearchAgreesWithMatchingEachName) {
     for (int i = 0; i < 400; ++i)
         symbols.push_back({12, i % 3 ? "" : "S", word(7)});
     f.addFile(symbols);
-    GlobalIndexPage page(100, 100, true);
+    GlobalIndexPage page({.capacity = 100, .growBy = 100, .withSplitter = true});
     f.index(page);
     for (int t = 0; t < 300; ++t) {
         std::string filter;
@@ -144,7 +143,7 @@ TEST(GlobalIndexSearch, PageSearchAgreesWithMatchingEachName) {
         if (rng() % 2)
             filter.append(" ").append(word(2));
         FilterFinder finder(filter);
-        GlobalIndexPage result(50, 50, false);
+        GlobalIndexPage result({.capacity = 50, .growBy = 50});
         result.search(f, finder, page);
         std::multiset<std::string> got, want;
         for (const GlobalIndexEntry& e : result.effectivePage().names().entries())

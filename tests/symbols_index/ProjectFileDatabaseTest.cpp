@@ -76,7 +76,8 @@ TEST(ProjectFileDatabase, PurgeDeletesUnreferencedFilesWithTheirEntries) {
 
 TEST(ProjectFileDatabase, ClearEmptiesTheViewsKeepingTheirRoots) {
     DatabaseFixture f({{"/p/a.cs", "class A {}"}, {"/lib/l.cs", "class L {}"}});
-    auto* folder = new ProjectFolder("src", 11, &f.db.workspaceView(), true, true, true);
+    auto* folder = new ProjectFolder("src", FolderKind::Group, &f.db.workspaceView(),
+                                     {.sortSubfolders = true});
     f.db.workspaceView().root().addSubfolder(folder);
     const ProjectFolder* workspaceRoot = &f.db.workspaceView().root();
     const ProjectFolder* libraryRoot = &f.db.libraryView().root();

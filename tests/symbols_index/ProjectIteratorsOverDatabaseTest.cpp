@@ -29,9 +29,9 @@ std::vector<std::string> walk(ProjectFolderIterator& it) {
 TEST(ProjectIteratorsOverDatabase, WalkTheDatabaseCollectionsAndViewFolders) {
     DatabaseFixture f({{"/p/Zeta.cs", ""}, {"/p/alpha.cs", ""}, {"/lib/AlphaLib.h", ""}});
     ProjectView& view = f.db.workspaceView();
-    auto* src = new ProjectFolder("Sources", 0, &view, true, false, true);
+    auto* src = new ProjectFolder("Sources", FolderKind::Group, &view);
     f.db.addFolder(src, nullptr, view);
-    auto* gen = new ProjectFolder("Generated", 0, &view, true, false, true);
+    auto* gen = new ProjectFolder("Generated", FolderKind::Group, &view);
     f.db.addFolder(gen, src, view);
     f.db.addFileToFolder(f.file("/p/Zeta.cs"), src, view);
     f.db.addFileToFolder(f.file("/p/alpha.cs"), src, view);

@@ -53,7 +53,7 @@ TEST_F(TreeSections, AFilterAtTheRootListsNamespacesFlatWithFullNames) {
     EXPECT_EQ(show(section, "*ge"), "* + 79 geo|  -  geo\n");
     // Below the root the filter changes nothing.
     const NamespaceDatabase& namespaces = workspace().indexes().namespaces;
-    NamespaceTreeIterator geo(panel, db(), namespaces, *namespaces.find({"geo"}), true, true);
+    NamespaceTreeIterator geo(panel, db(), namespaces, *namespaces.find({"geo"}));
     EXPECT_EQ(show(geo, "zzz"), "* + 17 Color|  -  geo\n"
                                 "  + 1 Shape|  -  geo\n");
 }

@@ -65,8 +65,7 @@ int runFind(std::span<char*> args) {
     auto session = std::make_unique<CodeBaseSession>("find");
     if (int status = loadFor(*session, args, filters, true))
         return status;
-    GlobalIndexPage result(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity,
-                           false);
+    GlobalIndexPage result;
     std::string out;
     bool withSnapshot = true;
     for (size_t i = 0; i < filters.size(); ++i) {

@@ -52,7 +52,8 @@ int runLex(std::span<char*> args) {
     MacroDatabase macros;
     if (!loadMacroOption(macroPath, macros))
         return 1;
-    LexerTokenStreamCPP tokens(std::make_unique<LexerCPP>(std::move(input), &macros, 1, managed));
+    LexerTokenStreamCPP tokens(
+        std::make_unique<LexerCPP>(std::move(input), &macros, LexerOptionsCPP{.managed = managed}));
 
     std::string out;
     out.reserve(1 << 16);

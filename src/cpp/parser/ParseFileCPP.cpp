@@ -8,7 +8,8 @@ ParseFiguresCPP parseFileCPP(std::unique_ptr<CharInputStream> input, const Macro
                              LocalSymbolContainer& out, std::string_view fileName, bool macroMode) {
     // Macro files are read with the plain keyword table; project files may
     // use the managed words.
-    auto lexer = std::make_unique<LexerCPP>(std::move(input), macros, 1, !macroMode, 1, 1);
+    auto lexer = std::make_unique<LexerCPP>(std::move(input), macros,
+                                            LexerOptionsCPP{.managed = !macroMode});
     ParserCPP parser(std::make_unique<LexerTokenStreamCPP>(std::move(lexer)), out, fileName,
                      macroMode);
     parser.parse();

@@ -37,7 +37,7 @@ ProjectFile* addListedFile(MasterDatabase& master, ProjectFolder* folder, const 
 
 ProjectFolder* createFolder(MasterDatabase& master, ProjectView& view, ProjectFolder* parent,
                             std::string_view name, int kind, std::string_view sortPrefix) {
-    auto folder = std::make_unique<ProjectFolder>(name, kind, &view, true, false, true);
+    auto folder = std::make_unique<ProjectFolder>(name, kind, &view);
     if (!sortPrefix.empty())
         folder->setSortPrefix(sortPrefix);
     ProjectFolder* added = folder.release(); // its parent owns it now

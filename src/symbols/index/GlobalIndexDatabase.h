@@ -12,7 +12,8 @@ class GlobalIndexDatabase {
 public:
     static constexpr uint32_t kCapacity = 20000;
 
-    GlobalIndexDatabase() : page_(kCapacity, kCapacity, true) {}
+    GlobalIndexDatabase()
+        : page_({.capacity = kCapacity, .growBy = kCapacity, .withSplitter = true}) {}
     virtual ~GlobalIndexDatabase() = default;
 
     // Drops the file's entries, remembers it as the current file and begins

@@ -13,10 +13,10 @@ const GlobalIndexPage_Substring& emptyWordArray() {
 
 } // namespace
 
-GlobalIndexPage::GlobalIndexPage(uint32_t capacity, uint32_t growBy, bool withSplitter)
-    : nameArray_(capacity, growBy) {
-    if (withSplitter)
-        wordArray_ = std::make_unique<GlobalIndexPage_Substring>(capacity, growBy);
+GlobalIndexPage::GlobalIndexPage(GlobalIndexPageOptions options)
+    : nameArray_(options.capacity, options.growBy) {
+    if (options.withSplitter)
+        wordArray_ = std::make_unique<GlobalIndexPage_Substring>(options.capacity, options.growBy);
 }
 
 const GlobalIndexPage_Substring& GlobalIndexPage::words() const {

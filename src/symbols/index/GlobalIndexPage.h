@@ -5,12 +5,12 @@
 // twice. A page with a splitter also keeps a word array, one entry per word
 // start of each name (GlobalIndexSubstringFilter.h), for "*word" lookups.
 //
-//   GlobalIndexPage all(20000, 20000, true);
+//   GlobalIndexPage all({.capacity = 20000, .growBy = 20000, .withSplitter = true});
 //   all.beginUpdate();
 //   for (symbol : container) all.add(*symbol, fileId, files);
 //   all.endUpdate();
 //
-//   GlobalIndexPage result(5000, 5000, false);
+//   GlobalIndexPage result; // a search result
 //   result.search(files, FilterFinder("wnd proc"), all);
 //   for (const GlobalIndexEntry& e : result.effectivePage().names().entries()) ...
 //
@@ -29,11 +29,18 @@
 class FilterFinder;
 class LocalSymbol;
 
-class GlobalIndexPage {
-public:
+// The sizes and arrays of a page. The defaults make a search result page.
+struct GlobalIndexPageOptions {
     static constexpr uint32_t kResultCapacity = 5000;
 
-    GlobalIndexPage(uint32_t capacity, uint32_t growBy, bool withSplitter);
+    uint32_t capacity = kResultCapacity; // entries held before the first growth
+    uint32_t growBy = kResultCapacity;   // entries added at each growth
+    bool withSplitter = false;           // keeps the word array for "*word" lookups
+};
+
+class GlobalIndexPage {
+public:
+    explicit GlobalIndexPage(GlobalIndexPageOptions options = {});
     virtual ~GlobalIndexPage() = default;
     GlobalIndexPage(const GlobalIndexPage&) = delete;
     GlobalIndexPage& operator=(const GlobalIndexPage&) = delete;

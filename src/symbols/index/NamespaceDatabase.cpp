@@ -14,7 +14,7 @@ bool byteLess(std::string_view a, std::string_view b) {
 } // namespace
 
 NamespaceSymbol::NamespaceSymbol(std::string_view name, NamespaceSymbol* parent)
-    : name_(name), parent_(parent), types_(32, 64, false) {
+    : name_(name), parent_(parent), types_({.capacity = 32, .growBy = 64}) {
     if (parent_ && parent_->parent_) {
         displayName_ = parent_->displayName_;
         displayName_ += ".";

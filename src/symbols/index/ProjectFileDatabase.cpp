@@ -21,9 +21,11 @@ bool folderLess(const ProjectFolder* a, const ProjectFolder* b) {
 
 ProjectFileDatabase::ProjectFileDatabase(const FrontEndTable& frontEnds,
                                          const MacroDatabase* macros)
-    : root_("", FolderKind::Root, nullptr, false, true, true), frontEnds_(frontEnds),
-      macroDatabase_(macros), workspaceView_(true, *this), libraryView_(true, *this),
-      activeMembers_(1000, 1000, true), activeTypes_(50, 50, true) {}
+    : root_("", FolderKind::Root, nullptr, {.ownsSubfolders = false, .sortSubfolders = true}),
+      frontEnds_(frontEnds), macroDatabase_(macros), workspaceView_(true, *this),
+      libraryView_(true, *this),
+      activeMembers_({.capacity = 1000, .growBy = 1000, .withSplitter = true}),
+      activeTypes_({.capacity = 50, .growBy = 50, .withSplitter = true}) {}
 
 ProjectFileDatabase::~ProjectFileDatabase() {
     root_.clear();

@@ -7,8 +7,10 @@
 #include <algorithm>
 
 ProjectView::ProjectView(bool ownsSubfolders, ProjectFileDatabase& database)
-    : database_(database), root_(std::make_unique<ProjectFolder>("", FolderKind::Root, this,
-                                                                 ownsSubfolders, true, true)) {}
+    : database_(database),
+      root_(std::make_unique<ProjectFolder>(
+          "", FolderKind::Root, this,
+          ProjectFolderOptions{.ownsSubfolders = ownsSubfolders, .sortSubfolders = true})) {}
 
 ProjectView::~ProjectView() = default;
 

@@ -62,8 +62,7 @@ void ExpandedClassMemberTreeIterator::reset() {
     const FilterFinder classFilter(finder_.part(0).partText);
     const FilterFinder members(memberFilter_);
     const GlobalIndexPage* source = &page_;
-    GlobalIndexPage result(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity,
-                           false);
+    GlobalIndexPage result;
     if (!filterWithoutAnyWord(classFilter)) {
         result.search(db_, classFilter, page_);
         source = &result.effectivePage();

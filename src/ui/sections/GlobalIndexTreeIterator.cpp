@@ -8,9 +8,7 @@ GlobalIndexTreeIterator::GlobalIndexTreeIterator(ContextPanel& panel, ProjectFil
                                                  GlobalIndexSwitches switches,
                                                  MethodDisplayStyle style)
     : NodeListTreeIterator(panel, db, switches.showScope), rows_(panel, db), page_(page),
-      switches_(switches), style_(style),
-      result_(GlobalIndexPage::kResultCapacity, GlobalIndexPage::kResultCapacity, false),
-      entries_(std::make_unique<GlobalIndexIterator_Null>()) {}
+      switches_(switches), style_(style), entries_(std::make_unique<GlobalIndexIterator_Null>()) {}
 
 std::unique_ptr<GlobalIndexIterator> GlobalIndexTreeIterator::entriesFor() {
     if (filterWithoutAnyWord(finder_)) {

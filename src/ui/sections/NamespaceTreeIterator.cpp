@@ -29,8 +29,8 @@ public:
         return ns_.types().count() > 0 || (!globalTypes_ && !ns_.children().empty());
     }
     std::unique_ptr<LiteTreeItemIterator> createChildIterator() override {
-        return std::make_unique<NamespaceTreeIterator>(panel_, db_, namespaces_, ns_, !globalTypes_,
-                                                       true);
+        return std::make_unique<NamespaceTreeIterator>(
+            panel_, db_, namespaces_, ns_, NamespaceListing{.namespaces = !globalTypes_});
     }
     StringX getClipboardText() override {
         return globalTypes_ ? StringX(NamespaceTreeIterator::kGlobalTypes) : ns_.name();
@@ -49,17 +49,16 @@ private:
 
 NamespaceTreeIterator::NamespaceTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                              const NamespaceDatabase& namespaces)
-    : NodeListTreeIterator(panel, db, true), database_(namespaces), ns_(namespaces.root()),
-      listNamespaces_(true), listTypes_(false), section_(true) {
+    : NodeListTreeIterator(panel, db, true), database_(namespaces),
+      ns_(namespaces.root()), listing_{.namespaces = true, .types = false}, section_(true) {
     fill();
 }
 
 NamespaceTreeIterator::NamespaceTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                                              const NamespaceDatabase& namespaces,
-                                             const NamespaceSymbol& ns, bool listNamespaces,
-                                             bool listTypes)
-    : NodeListTreeIterator(panel, db, true), database_(namespaces), ns_(ns),
-      listNamespaces_(listNamespaces), listTypes_(listTypes), section_(false) {
+                                             const NamespaceSymbol& ns, NamespaceListing listing)
+    : NodeListTreeIterator(panel, db, true), database_(namespaces), ns_(ns), listing_(listing),
+      section_(false) {
     fill();
 }
 
@@ -84,10 +83,10 @@ void NamespaceTreeIterator::fill() {
         return;
     }
     globalTypesRow_ = section_ && ns_.types().count() > 0;
-    if (listNamespaces_)
+    if (listing_.namespaces)
         for (const auto& child : ns_.children())
             namespaces_.push_back(child.get());
-    if (listTypes_) {
+    if (listing_.types) {
         types_ = std::make_unique<GlobalIndexTreeIterator>(
             panel_, db_, ns_.types(), GlobalIndexSwitches{},
             MethodDisplayStyle::ParameterTypesAndIdentifiers);

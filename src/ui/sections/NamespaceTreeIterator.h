@@ -25,6 +25,13 @@ class GlobalIndexTreeIterator;
 class NamespaceDatabase;
 class NamespaceSymbol;
 
+// What the level of a namespace lists; by default both its namespaces and
+// its types ("[Global Types]" lists types only).
+struct NamespaceListing {
+    bool namespaces = true;
+    bool types = true;
+};
+
 class NamespaceTreeIterator : public NodeListTreeIterator {
 public:
     // The section: the root of `namespaces`, listing namespaces only.
@@ -33,7 +40,7 @@ public:
     // The level of a namespace row (both lists) or of "[Global Types]" (types only).
     NamespaceTreeIterator(ContextPanel& panel, ProjectFileDatabase& db,
                           const NamespaceDatabase& namespaces, const NamespaceSymbol& ns,
-                          bool listNamespaces, bool listTypes);
+                          NamespaceListing listing = {});
     ~NamespaceTreeIterator() override;
 
     void reset() override;
@@ -55,8 +62,7 @@ private:
 
     const NamespaceDatabase& database_;
     const NamespaceSymbol& ns_;
-    bool listNamespaces_;
-    bool listTypes_;
+    NamespaceListing listing_;
     bool section_;
     bool flat_ = false;
     bool globalTypesRow_ = false;
