@@ -3,7 +3,17 @@
 #include "symbols/ProjectFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
+
+namespace {
+
+// The order of a folder's sorted file list: by name, ignoring case.
+bool nameLess(const ProjectFile* a, const ProjectFile* b) {
+    return compareNoCase(a->info().GetFileName(), b->info().GetFileName()) < 0;
+}
+
+} // namespace
 
 int compareNoCase(std::string_view a, std::string_view b) {
     size_t n = std::min(a.size(), b.size());
@@ -68,14 +78,30 @@ void ProjectFolder::addFile(ProjectFile* file) {
         file->addRef(ownerKey_);
     if (sortFiles_) {
         // Before the first file whose name is not smaller: the list is sorted.
-        auto at = std::lower_bound(
-            files_.begin(), files_.end(), file, [](const ProjectFile* a, const ProjectFile* b) {
-                return compareNoCase(a->info().GetFileName(), b->info().GetFileName()) < 0;
-            });
+        auto at = std::lower_bound(files_.begin(), files_.end(), file, nameLess);
         files_.insert(at, file);
     } else {
         files_.push_back(file);
     }
+}
+
+void ProjectFolder::addFiles(std::vector<ProjectFile*> files) {
+    if (ownerKey_)
+        for (ProjectFile* file : files)
+            file->addRef(ownerKey_);
+    if (!sortFiles_) {
+        files_.insert(files_.end(), files.begin(), files.end());
+        return;
+    }
+    // As addFile one by one: each goes before the equal ones already there,
+    // those added earlier in `files` included.
+    std::reverse(files.begin(), files.end());
+    std::stable_sort(files.begin(), files.end(), nameLess);
+    std::vector<ProjectFile*> merged;
+    merged.reserve(files_.size() + files.size());
+    std::merge(files.begin(), files.end(), files_.begin(), files_.end(), std::back_inserter(merged),
+               nameLess);
+    files_.swap(merged);
 }
 
 void ProjectFolder::addExtraFile(ProjectFile* file) {

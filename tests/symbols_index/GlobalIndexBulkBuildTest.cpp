@@ -119,4 +119,20 @@ TEST(IndexTextTable, RanksFollowTheNameOrderAndJoinCaseVariants) {
         EXPECT_EQ(rank[ids[i]], expected[i]) << words[i];
 }
 
+TEST(IndexTextTable, RanksSortedOnTwoThreadsAreThoseOfOne) {
+    // Enough texts to be split, with case variants and long common prefixes
+    // so that equal texts straddle the two halves.
+    IndexTextTable texts;
+    for (uint32_t i = 0; i < 90000; ++i) {
+        const std::string n = std::to_string(i * 7919 % 30011);
+        texts.intern((i % 3 ? "BOOST_PP_ITERATION_" : "boost_pp_iteration_") + n);
+        texts.intern(i % 2 ? "x" + n : "X" + n);
+    }
+    uint32_t one = 0, two = 0;
+    const std::vector<uint32_t> serial = texts.ranks(one);
+    EXPECT_EQ(texts.ranks(two, 2), serial);
+    EXPECT_EQ(two, one);
+    EXPECT_LT(one, texts.size()); // case variants joined
+}
+
 } // namespace

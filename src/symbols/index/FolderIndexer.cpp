@@ -24,22 +24,18 @@ int FolderIndexer::fileTypeOf(std::string_view path) const {
     return ProjectFileType::NotParsed;
 }
 
-void FolderIndexer::addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view) {
+void FolderIndexer::addFile(const StringX& path, std::vector<std::unique_ptr<ProjectFile>>& batch) {
     if (!seen_.insert(path.str()).second)
         return;
-    std::unique_ptr<ProjectFile> file;
     State state = State::New;
     if (auto it = cached_.find(path.str()); it != cached_.end()) {
-        file = std::move(it->second);
+        batch.push_back(std::move(it->second));
         cached_.erase(it);
         ++fromCache_;
         state = State::Cached;
     } else {
-        file = std::make_unique<ProjectFile>(path.view(), fileTypeOf(path));
+        batch.push_back(std::make_unique<ProjectFile>(path.view(), fileTypeOf(path)));
     }
-    ProjectFile* f = db.addProjectFile(std::move(file), view);
-    db.addFileToFolder(f, nullptr, view);
-    files_.push_back(f);
     states_.push_back(state);
 }
 
@@ -78,19 +74,24 @@ void FolderIndexer::adoptCached(std::vector<std::unique_ptr<ProjectFile>> files)
 
 void FolderIndexer::addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths,
                              ProjectView& view, std::vector<StringX>& missing) {
+    // Added to the database in one batch: its sorted lists take them in one
+    // pass each instead of one insertion per file.
+    std::vector<std::unique_ptr<ProjectFile>> batch;
     for (const StringX& path : paths) {
         if (FileInfo::IsDirectory(path)) {
             std::vector<StringX> found;
             FileInfo::ListFilesRecursive(path, found);
             for (const StringX& f : found)
                 if (fileTypeOf(f) != ProjectFileType::NotParsed)
-                    addFile(db, f, view);
+                    addFile(f, batch);
         } else if (FileInfo::IsFile(path)) {
-            addFile(db, path, view);
+            addFile(path, batch);
         } else {
             missing.push_back(path);
         }
     }
+    for (ProjectFile* f : db.addProjectFilesAtRoot(std::move(batch), view))
+        files_.push_back(f);
 }
 
 void FolderIndexer::parseAll(ProjectFileDatabase& db,
@@ -124,5 +125,5 @@ void FolderIndexer::parseAll(ProjectFileDatabase& db,
     };
     db.beginBulkUpdate();
     runInOrder(files_.size(), jobs, work, done);
-    db.endBulkUpdate();
+    db.endBulkUpdate(jobs);
 }

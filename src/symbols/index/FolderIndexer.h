@@ -67,7 +67,8 @@ public:
     }
 
 private:
-    void addFile(ProjectFileDatabase& db, const StringX& path, ProjectView& view);
+    // Queues the file at `path` for the database (states_ gets its state).
+    void addFile(const StringX& path, std::vector<std::unique_ptr<ProjectFile>>& batch);
 
     std::vector<StringX> cpp_;
     std::vector<StringX> cs_;

@@ -1,5 +1,6 @@
 #include "symbols/index/GlobalIndexBulkBuild.h"
 
+#include "core/OrderedWork.h"
 #include "symbols/GlobalIndexSubstringFilter.h"
 #include "symbols/LocalSymbolDatabase.h"
 #include "symbols/index/GlobalIndexPage.h"
@@ -164,41 +165,49 @@ uint32_t GlobalIndexBulkBuild::pagesOf(const Item& item, size_t setCount) {
 }
 
 void GlobalIndexBulkBuild::build(std::span<SymbolIndexSet* const> sets,
-                                 const SymbolTableLookup& files) {
+                                 const SymbolTableLookup& files, unsigned jobs) {
     if (items_.empty())
         return;
     const size_t setCount = std::min<size_t>(sets.size(), kMaxSets);
     uint32_t rankCount = 0;
-    const std::vector<uint32_t> rank = texts_.ranks(rankCount);
+    const std::vector<uint32_t> rank = texts_.ranks(rankCount, jobs);
     const std::vector<uint32_t> byScope = sortedByScopeAndKind(rank, rankCount);
 
-    std::vector<uint32_t> byName = byScope;
-    countingSort(byName, rankCount, [&](uint32_t i) { return rank[items_[i].name]; });
     Tagged<GlobalIndexEntry> names;
-    names.reserve(byName.size());
-    for (uint32_t i : byName)
-        names.add({items_[i].fileId, items_[i].recordOffset}, pagesOf(items_[i], setCount));
+    auto sortNames = [&] {
+        std::vector<uint32_t> byName = byScope;
+        countingSort(byName, rankCount, [&](uint32_t i) { return rank[items_[i].name]; });
+        names.reserve(byName.size());
+        for (uint32_t i : byName)
+            names.add({items_[i].fileId, items_[i].recordOffset}, pagesOf(items_[i], setCount));
+    };
 
     // Word entries: every word start of every item, by the rank of the name
     // from that start on; the same stable pass over the scope order.
-    std::vector<uint32_t> start(size_t(rankCount) + 1, 0);
-    for (uint32_t i : byScope) {
-        const NameWords& w = nameWords_[items_[i].name];
-        for (uint32_t t = w.first; t < w.first + w.count; ++t)
-            ++start[rank[wordTails_[t].text] + 1];
-    }
-    for (size_t k = 1; k < start.size(); ++k)
-        start[k] += start[k - 1];
     Tagged<GlobalIndexWordEntry> words;
-    words.resize(start.back());
-    for (uint32_t i : byScope) {
-        const Item& item = items_[i];
-        const uint32_t pages = pagesOf(item, setCount);
-        const NameWords& w = nameWords_[item.name];
-        for (uint32_t t = w.first; t < w.first + w.count; ++t)
-            words.set(start[rank[wordTails_[t].text]]++,
-                      {item.fileId, item.recordOffset, wordTails_[t].offset}, pages);
-    }
+    auto sortWords = [&] {
+        std::vector<uint32_t> start(size_t(rankCount) + 1, 0);
+        for (uint32_t i : byScope) {
+            const NameWords& w = nameWords_[items_[i].name];
+            for (uint32_t t = w.first; t < w.first + w.count; ++t)
+                ++start[rank[wordTails_[t].text] + 1];
+        }
+        for (size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        words.resize(start.back());
+        for (uint32_t i : byScope) {
+            const Item& item = items_[i];
+            const uint32_t pages = pagesOf(item, setCount);
+            const NameWords& w = nameWords_[item.name];
+            for (uint32_t t = w.first; t < w.first + w.count; ++t)
+                words.set(start[rank[wordTails_[t].text]]++,
+                          {item.fileId, item.recordOffset, wordTails_[t].offset}, pages);
+        }
+    };
+    // The two runs read the same inputs and each fills its own.
+    runInOrder(
+        2, std::min(jobs, 2u), [&](size_t run) { run == 0 ? sortNames() : sortWords(); },
+        [](size_t) {});
 
     // The index set of the database and that of a view often hold the same
     // files and take the same new entries: the second page then takes the

@@ -49,8 +49,10 @@ public:
 
     // Sorts the queue into the all-symbols, types and top-level-types pages
     // of `sets`, merged with the entries they already hold, and empties the
-    // queue. The namespace trees are not touched.
-    void build(std::span<SymbolIndexSet* const> sets, const SymbolTableLookup& files);
+    // queue. The namespace trees are not touched. `jobs` threads may share
+    // the sorting; the result is the same for every count.
+    void build(std::span<SymbolIndexSet* const> sets, const SymbolTableLookup& files,
+               unsigned jobs = 1);
 
 private:
     struct Item {

@@ -1,5 +1,6 @@
 #include "symbols/index/IndexTextTable.h"
 
+#include "core/OrderedWork.h"
 #include "symbols/index/NameOrder.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void IndexTextTable::grow() {
     slots_.swap(slots);
 }
 
-std::vector<uint32_t> IndexTextTable::ranks(uint32_t& rankCount) const {
+std::vector<uint32_t> IndexTextTable::ranks(uint32_t& rankCount, unsigned jobs) const {
     // The first sixteen bytes as two numbers decide most comparisons; names
     // with longer common prefixes ("BOOST_PP_...") compare in full.
     struct Keyed {
@@ -82,13 +83,31 @@ std::vector<uint32_t> IndexTextTable::ranks(uint32_t& rankCount) const {
         const std::string_view t = text(id);
         keyed[id] = {NameOrder::leadKey(t), t.size() > 8 ? NameOrder::leadKey(t.substr(8)) : 0, id};
     }
-    std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+    auto less = [this](const Keyed& a, const Keyed& b) {
         if (a.lead != b.lead)
             return a.lead < b.lead;
         if (a.next != b.next)
             return a.next < b.next;
         return NameOrder::compare(text(a.id), text(b.id)) < 0;
-    });
+    };
+    // Texts equal under the order share a rank whatever order they end in,
+    // so two sorted halves merged give the ranks one sort gives.
+    constexpr size_t kSplitFrom = 1 << 16;
+    if (jobs > 1 && keyed.size() >= kSplitFrom) {
+        const auto middle = keyed.begin() + std::ptrdiff_t(keyed.size() / 2);
+        runInOrder(
+            2, 2,
+            [&](size_t half) {
+                if (half == 0)
+                    std::sort(keyed.begin(), middle, less);
+                else
+                    std::sort(middle, keyed.end(), less);
+            },
+            [](size_t) {});
+        std::inplace_merge(keyed.begin(), middle, keyed.end(), less);
+    } else {
+        std::sort(keyed.begin(), keyed.end(), less);
+    }
     std::vector<uint32_t> rank(texts_.size());
     rankCount = 0;
     for (size_t i = 0; i < keyed.size(); ++i) {

@@ -33,8 +33,10 @@ public:
 
     // rank[id]: the text's place among the distinct texts under the name
     // order, dense from 0; texts equal under the order share a rank.
-    // `rankCount` gets one past the highest rank.
-    std::vector<uint32_t> ranks(uint32_t& rankCount) const;
+    // `rankCount` gets one past the highest rank. With `jobs` above 1 a
+    // large table is sorted in two halves on two threads and merged; the
+    // ranks are the same.
+    std::vector<uint32_t> ranks(uint32_t& rankCount, unsigned jobs = 1) const;
 
     void clear();
 

@@ -73,6 +73,26 @@ ProjectFile* ProjectFileDatabase::addProjectFile(std::unique_ptr<ProjectFile> fi
     return f;
 }
 
+std::vector<ProjectFile*>
+ProjectFileDatabase::addProjectFilesAtRoot(std::vector<std::unique_ptr<ProjectFile>> files,
+                                           ProjectView& view) {
+    std::vector<ProjectFile*> added;
+    added.reserve(files.size());
+    for (std::unique_ptr<ProjectFile>& file : files) {
+        ProjectFile* f = file.get();
+        const int32_t id = assignId(f);
+        byId_.resize(size_t(id) + 1);
+        byId_[size_t(id)] = std::move(file);
+        byPath_.add(f, FilePathIndex::First);
+        added.push_back(f);
+    }
+    ProjectFileOrder::insertAllBeforeEqual(projectFiles_, added);
+    view.addFiles(added);
+    view.root().addFiles(added);
+    invalidateAllAssociated();
+    return added;
+}
+
 void ProjectFileDatabase::addFileToFolder(ProjectFile* file, ProjectFolder* folder,
                                           ProjectView& view) {
     (folder ? folder : &view.root())->addFile(file);

@@ -43,6 +43,8 @@ public:
     // Sorted by name with extension (case-insensitive), no duplicates; a name
     // equal but for case goes after the ones already there.
     void addFile(ProjectFile* file);
+    // addFile for each of `files` (none in the view yet) in one pass.
+    void addFiles(std::vector<ProjectFile*> files);
     void addFolder(ProjectFolder* folder, ProjectFolder* parent);
     void removeFile(ProjectFile* file);
     // Flattens the tree into folders(), depth first.
@@ -90,6 +92,11 @@ public:
 
     ProjectFile* addLooseFile(std::unique_ptr<ProjectFile> file);
     ProjectFile* addProjectFile(std::unique_ptr<ProjectFile> file, ProjectView& view);
+    // addProjectFile, then addFileToFolder at the view's root, for each of
+    // `files` in turn, with the sorted lists merged once: the ids and every
+    // list come out as one by one. The files as added.
+    std::vector<ProjectFile*> addProjectFilesAtRoot(std::vector<std::unique_ptr<ProjectFile>> files,
+                                                    ProjectView& view);
     void addFileToView(ProjectFile* file, ProjectView& view) { view.addFile(file); }
     // Lists the file in `folder` (the view's root when null) and in the view.
     void addFileToFolder(ProjectFile* file, ProjectFolder* folder, ProjectView& view);
@@ -143,8 +150,9 @@ public:
     unsigned indexSetsOf(const ProjectFile& file) const;
     // Between these two, files are indexed in one batch, sorted once at the
     // end (a first load of many files); lookups see the old entries until then.
+    // The sort may use `jobs` threads; the indexes are the same for any count.
     void beginBulkUpdate();
-    void endBulkUpdate();
+    void endBulkUpdate(unsigned jobs = 1);
 
     void getAssociatedFiles(ProjectFile* file, std::vector<int32_t>& out, unsigned limit);
 

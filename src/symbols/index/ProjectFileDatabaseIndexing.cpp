@@ -56,9 +56,9 @@ void ProjectFileDatabase::beginBulkUpdate() {
         bulkBuild_ = std::make_unique<GlobalIndexBulkBuild>();
 }
 
-void ProjectFileDatabase::endBulkUpdate() {
+void ProjectFileDatabase::endBulkUpdate(unsigned jobs) {
     if (bulkBuild_) {
-        bulkBuild_->build(indexSets(), *this);
+        bulkBuild_->build(indexSets(), *this, jobs);
         bulkBuild_.reset();
     }
     endIndexUpdates();

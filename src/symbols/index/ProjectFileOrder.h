@@ -7,6 +7,7 @@
 #include "symbols/ProjectFolder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace ProjectFileOrder {
@@ -28,6 +29,30 @@ inline bool insertAfterEqual(std::vector<ProjectFile*>& list, ProjectFile* file)
         return false;
     list.insert(last, file);
     return true;
+}
+
+// The same as insertBeforeEqual for each of `batch` in turn (none of them in
+// `list` yet), in one pass: a load of thousands of files stays linear.
+inline void insertAllBeforeEqual(std::vector<ProjectFile*>& list, std::vector<ProjectFile*> batch) {
+    // Each file goes before the equal ones inserted earlier.
+    std::reverse(batch.begin(), batch.end());
+    std::stable_sort(batch.begin(), batch.end(), nameLess);
+    std::vector<ProjectFile*> merged;
+    merged.reserve(list.size() + batch.size());
+    std::merge(batch.begin(), batch.end(), list.begin(), list.end(), std::back_inserter(merged),
+               nameLess);
+    list.swap(merged);
+}
+
+// The same as insertAfterEqual for each of `batch` in turn (none of them in
+// `list` yet, none twice), in one pass.
+inline void insertAllAfterEqual(std::vector<ProjectFile*>& list, std::vector<ProjectFile*> batch) {
+    std::stable_sort(batch.begin(), batch.end(), nameLess);
+    std::vector<ProjectFile*> merged;
+    merged.reserve(list.size() + batch.size());
+    std::merge(list.begin(), list.end(), batch.begin(), batch.end(), std::back_inserter(merged),
+               nameLess);
+    list.swap(merged);
 }
 
 } // namespace ProjectFileOrder

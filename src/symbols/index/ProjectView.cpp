@@ -30,6 +30,10 @@ void ProjectView::addFile(ProjectFile* file) {
     ProjectFileOrder::insertAfterEqual(files_, file);
 }
 
+void ProjectView::addFiles(std::vector<ProjectFile*> files) {
+    ProjectFileOrder::insertAllAfterEqual(files_, std::move(files));
+}
+
 void ProjectView::removeFile(ProjectFile* file) {
     std::erase(files_, file);
 }
