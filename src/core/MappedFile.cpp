@@ -248,6 +248,16 @@ bool MappedFile::mappedInPlace() const {
     return leaseSlot_ >= 0 && gSlots[leaseSlot_].state.load(std::memory_order_acquire) == kActive;
 }
 
+void MappedFile::dropPages(const char* from, const char* to) const {
+    if (!mappedInPlace() || !data_ || from < data_ || to > data_ + size_)
+        return;
+    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (uintptr_t(from) + page - 1) / page * page;
+    const uintptr_t last = uintptr_t(to) / page * page;
+    if (first < last)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (leaseSlot_ < 0)
         return;

@@ -74,6 +74,12 @@ public:
     // they were read into memory, or copied there on another program's
     // notice (for tests and figures).
     bool mappedInPlace() const;
+    // Gives back the resident pages that lie wholly inside [from, to), bytes
+    // the caller has read and will not read again, while the file is mapped
+    // in place (they stay in the system's cache). A read there afterwards
+    // sees the file's bytes, or zeros once another program's notice made
+    // the bytes our own copy: the caller must not rely on them.
+    void dropPages(const char* from, const char* to) const;
 
 private:
     MappedFile() = default;

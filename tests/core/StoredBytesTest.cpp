@@ -144,3 +144,17 @@ TEST(MappedFile, ReplacedFileKeepsTheOldBytes) {
     EXPECT_TRUE(file->mappedInPlace());
     EXPECT_EQ(std::string_view(file->data(), file->size()), pattern(10000));
 }
+
+// Pages given back are read again from the file, and a range outside the
+// mapping is ignored.
+TEST(MappedFile, DroppedPagesReadBackTheSameBytes) {
+    TempFolder dir;
+    const std::string bytes = pattern(5 * 4096 + 100);
+    const auto file = MappedFile::open(dir.write("data", bytes), {}, nullptr);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->mappedInPlace());
+    ASSERT_EQ(std::string_view(file->data(), file->size()), bytes);
+    file->dropPages(file->data() + 10, file->data() + file->size());
+    file->dropPages(file->data() - 4096, file->data() + 4096); // not inside: nothing
+    EXPECT_EQ(std::string_view(file->data(), file->size()), bytes);
+}

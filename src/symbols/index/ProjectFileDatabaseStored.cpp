@@ -3,6 +3,8 @@
 #include "symbols/index/ProjectFileDatabase.h"
 #include "symbols/model/LocalSymbolContainer.h"
 
+#include <algorithm>
+
 void ProjectFileDatabase::deferNamespacesOf(const ProjectFile& file) {
     auto loader = [this](NamespaceDatabase& namespaces, int32_t id) {
         const ProjectFile* f = fileById(id);
@@ -31,8 +33,30 @@ size_t ProjectFileDatabase::reparseLostEntries() {
 }
 
 size_t ProjectFileDatabase::readStoredEntries() {
+    // In the cache's order, giving back the mapped pages read so far: the
+    // tables read are copies of our own, and a mapped page counts as
+    // resident memory as long as it is mapped in.
+    std::vector<ProjectFile*> files;
     for (const auto& f : byId_)
         if (f && f->storedEntry())
-            f->symbols();
+            files.push_back(f.get());
+    std::sort(files.begin(), files.end(), [](const ProjectFile* a, const ProjectFile* b) {
+        const StoredEntry& x = *a->storedEntry();
+        const StoredEntry& y = *b->storedEntry();
+        return x.cache != y.cache ? x.cache < y.cache : x.position < y.position;
+    });
+    std::shared_ptr<const MappedFile> cache;
+    const char* readFrom = nullptr; // every entry from here to the last read was read
+    for (ProjectFile* f : files) {
+        const StoredEntry& entry = *f->storedEntry();
+        const std::span<const char> bytes = entry.bytes();
+        if (entry.cache != cache) {
+            cache = entry.cache;
+            readFrom = bytes.data();
+        }
+        f->symbols(); // the entry is gone now
+        if (cache && readFrom && !bytes.empty())
+            cache->dropPages(readFrom, bytes.data() + bytes.size());
+    }
     return reparseLostEntries();
 }
