@@ -37,11 +37,14 @@ for jobs in 2 3 7; do
   done
 done
 
-# With the cache: a few files changed, the rest come from it.
+# With the cache and its index snapshot (copied with their times, so that
+# they still match): a few files changed, the rest come from the cache, read
+# as they are first used while the changed ones are parsed.
 touch -d '2001-01-01' "$dir/src/core/StringX.h" "$dir/src/symbols/ProjectFile.h"
 printf 'class AddedLater { int x; };\n' >> "$dir/src/core/StringX.h"
 for jobs in 1 4; do
-  cp "$dir/j1/cache" "$dir/warm$jobs"
+  cp -p "$dir/j1/cache" "$dir/warm$jobs"
+  cp -p "$dir/j1/cache.index" "$dir/warm$jobs.index"
   "$qortool" find -j "$jobs" --cache "$dir/warm$jobs" -f '*' "$dir/src" "$dir/tests" \
     > "$dir/warm$jobs.find" || fail "warm find -j $jobs: status $?"
 done
