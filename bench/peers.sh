@@ -74,10 +74,12 @@ fi
 # memory of each, for a prefix, a word-start and a two-word filter.
 [ -s "$work/c.qordb" ] || exit 0
 # command... -> "CPU ms, peak RSS MB" (best of five runs: the machine is shared).
+# The output goes to a file: GNU grep stops at the first match when it sees
+# its output is /dev/null, even when it counts.
 query() {
     local best_t="" best_m=""
     for _ in 1 2 3 4 5; do
-        /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" >/dev/null 2>&1 || true
+        /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" >"$work/out" 2>&1 || true
         read -r t m < <(awk '{printf "%.0f %.1f", ($1 + $2) * 1000, $3 / 1024}' "$work/time")
         if [ -z "$best_t" ] || [ "$t" -lt "$best_t" ]; then best_t=$t; fi
         if [ -z "$best_m" ] || awk -v a="$m" -v b="$best_m" 'BEGIN {exit !(a < b)}'; then best_m=$m; fi

@@ -8,11 +8,11 @@ void openPaths(CQorMainCtrl& panel, const OpenRequest& request) {
     MasterDatabase& master = panel.master();
     if (!request.solution.empty()) {
         master.reset();
-        master.enqueue(std::make_unique<FileToParse>(request.solution, true, false));
+        master.enqueue(std::make_unique<FileToParse>(request.solution));
         QorSolutionLoader(panel.getAppProperties(), master).loadSolution(request.solution);
     }
     for (const std::string& library : request.libraries)
-        master.enqueue(std::make_unique<FileToParse>(library, true, false));
+        master.enqueue(std::make_unique<FileToParse>(library));
     if (!request.manualPaths.empty())
         panel.addDroppedPaths(request.manualPaths);
 }

@@ -274,7 +274,8 @@ void CQorMainCtrl::generateMethodBodies(std::string_view fileName) {
 }
 
 void CQorMainCtrl::reparseFile(std::string_view filePath) {
-    master_->enqueue(std::make_unique<FileToParse>(StringX(filePath), false, false));
+    master_->enqueue(std::make_unique<FileToParse>(StringX(filePath),
+                                                   FileToParseOptions{.addIfUnknown = false}));
 }
 
 void CQorMainCtrl::addDroppedPaths(const std::vector<std::string>& paths) {
@@ -307,7 +308,7 @@ void CQorMainCtrl::addDroppedPaths(const std::vector<std::string>& paths) {
         }
     }
     for (const std::string& path : files) {
-        auto item = std::make_unique<FileToParse>(StringX(path), true, false);
+        auto item = std::make_unique<FileToParse>(StringX(path));
         item->folderKind = FileToParse::ManuallyAddedFiles;
         master_->enqueue(std::move(item));
     }

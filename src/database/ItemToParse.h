@@ -1,7 +1,7 @@
 // The work the master database takes from everywhere: queued items, worked
 // off in parse slices.
 //
-//   auto item = std::make_unique<FileToParse>("/src/a.cpp", true, false);
+//   auto item = std::make_unique<FileToParse>("/src/a.cpp"); // added when unknown
 //   item->folderKind = FileToParse::EditorFiles;    // an editor document
 //   master.enqueue(std::move(item));
 //
@@ -31,14 +31,21 @@ public:
     const Type type;
 };
 
+// What a queued file asks for besides a check; the defaults are those of a
+// file a loader lists.
+struct FileToParseOptions {
+    bool addIfUnknown = true; // add the file to the database when it is not known
+    bool force = false;       // work on the file even when unchanged (files from a cache file)
+};
+
 class FileToParse : public ItemToParse {
 public:
     // Where an added file is listed besides the workspace: nowhere, the
     // special folder "Manually Added Files", or "Editor Files".
-    enum FolderKind { NoFolder = 0, ManuallyAddedFiles = 1, EditorFiles = 2 };
+    enum SpecialFolder { NoFolder = 0, ManuallyAddedFiles = 1, EditorFiles = 2 };
 
-    FileToParse(std::string_view path, bool addIfUnknown, bool force)
-        : ItemToParse(File), path(path), addIfUnknown(addIfUnknown), force(force) {}
+    explicit FileToParse(std::string_view path, FileToParseOptions options = {})
+        : ItemToParse(File), path(path), addIfUnknown(options.addIfUnknown), force(options.force) {}
 
     StringX path;
     bool addIfUnknown; // add the file to the database when it is not known

@@ -15,7 +15,7 @@
 //   master.setIde(&ide);
 //   master.setObserver(&panel);
 //   master.reset();
-//   master.enqueue(std::make_unique<FileToParse>("/src/App.sln", true, false));
+//   master.enqueue(std::make_unique<FileToParse>("/src/App.sln"));
 //   loop.Run();                               // slices every 100 ms until the queue is empty
 //   master.shutDown();                        // saves the cache files
 //

@@ -262,8 +262,8 @@ void MasterDatabase::onChangeTimer() {
                 for (ProjectFile* file : *files) {
                     if (compareNoCase(file->info().GetFolder(), folder) != 0)
                         continue;
-                    items_.push_back(
-                        std::make_unique<FileToParse>(file->info().GetFullPath(), false, false));
+                    items_.push_back(std::make_unique<FileToParse>(
+                        file->info().GetFullPath(), FileToParseOptions{.addIfUnknown = false}));
                     ++queued;
                 }
             }

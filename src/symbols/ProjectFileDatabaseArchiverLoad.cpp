@@ -78,48 +78,57 @@ CacheFileKind ProjectFileDatabaseArchiver::identify(const StringX& path, int* er
     }
 }
 
-bool ProjectFileDatabaseArchiver::load(const StringX& path,
-                                       const std::function<bool(std::string_view)>& isKnown,
-                                       std::vector<std::unique_ptr<ProjectFile>>& out) {
+namespace {
+
+enum class CacheRead { Unreadable, OtherKind, Read };
+
+// Opens the cache file at `path` and, when it is a cache of this version,
+// hands `use` an archive just past the version bytes. Unreadable when it
+// cannot be opened or a stream error occurs (in `use` too).
+template <class Use> CacheRead readCacheFile(const StringX& path, Use&& use) {
     FileBinStream stream(path, FileBinStream::kRead);
     if (!stream.open())
-        return false;
+        return CacheRead::Unreadable;
     try {
         BinArchive in(stream);
         if (readHeader(in) != CacheFileKind::Cache)
-            return true;
-        int32_t end = 0;
-        const std::vector<CacheCatalogueEntry> catalogue = readCatalogue(in, end);
-        for (const CacheCatalogueEntry& entry : catalogue) {
-            if (isKnown && isKnown(entry.path.view()))
-                continue;
-            in.seek(entry.position);
-            auto file = std::make_unique<ProjectFile>(entry.path.view(), ProjectFileType::Unknown);
-            try {
-                loadProjectFileEntry(in, *file);
-            } catch (const StreamException&) {
-                throw;
-            } catch (const std::exception&) {
-                continue; // say, memory ran out for this entry: try the next
-            }
-            out.push_back(std::move(file));
-        }
+            return CacheRead::OtherKind;
+        use(in);
+        return CacheRead::Read;
     } catch (const StreamException&) {
-        return false;
+        return CacheRead::Unreadable;
     }
-    return true;
+}
+
+} // namespace
+
+bool ProjectFileDatabaseArchiver::load(const StringX& path,
+                                       const std::function<bool(std::string_view)>& isKnown,
+                                       std::vector<std::unique_ptr<ProjectFile>>& out) {
+    return readCacheFile(path, [&](BinArchive& in) {
+               int32_t end = 0;
+               const std::vector<CacheCatalogueEntry> catalogue = readCatalogue(in, end);
+               for (const CacheCatalogueEntry& entry : catalogue) {
+                   if (isKnown && isKnown(entry.path.view()))
+                       continue;
+                   in.seek(entry.position);
+                   auto file =
+                       std::make_unique<ProjectFile>(entry.path.view(), ProjectFileType::Unknown);
+                   try {
+                       loadProjectFileEntry(in, *file);
+                   } catch (const StreamException&) {
+                       throw;
+                   } catch (const std::exception&) {
+                       continue; // say, memory ran out for this entry: try the next
+                   }
+                   out.push_back(std::move(file));
+               }
+           }) != CacheRead::Unreadable;
 }
 
 bool ProjectFileDatabaseArchiver::catalogue(const StringX& path,
                                             std::vector<CacheCatalogueEntry>& out) {
-    out.clear();
-    FileBinStream stream(path, FileBinStream::kRead);
-    if (!stream.open())
-        return false;
-    try {
-        BinArchive in(stream);
-        if (readHeader(in) != CacheFileKind::Cache)
-            return false;
+    const CacheRead read = readCacheFile(path, [&out](BinArchive& in) {
         int32_t end = 0;
         out = readCatalogue(in, end);
         // Entries lie one after another: each ends where the next begins.
@@ -133,9 +142,8 @@ bool ProjectFileDatabaseArchiver::catalogue(const StringX& path,
                 throw StreamBadFormatException();
             e.size = *std::upper_bound(starts.begin(), starts.end(), e.position) - e.position;
         }
-    } catch (const StreamException&) {
+    });
+    if (read != CacheRead::Read)
         out.clear();
-        return false;
-    }
-    return true;
+    return read == CacheRead::Read;
 }

@@ -1,9 +1,9 @@
 #include "symbols/ProjectFolder.h"
 
 #include "symbols/ProjectFile.h"
+#include "symbols/SortedBatch.h"
 
 #include <algorithm>
-#include <iterator>
 #include <unordered_set>
 
 namespace {
@@ -93,15 +93,8 @@ void ProjectFolder::addFiles(std::vector<ProjectFile*> files) {
         files_.insert(files_.end(), files.begin(), files.end());
         return;
     }
-    // As addFile one by one: each goes before the equal ones already there,
-    // those added earlier in `files` included.
-    std::reverse(files.begin(), files.end());
-    std::stable_sort(files.begin(), files.end(), nameLess);
-    std::vector<ProjectFile*> merged;
-    merged.reserve(files_.size() + files.size());
-    std::merge(files.begin(), files.end(), files_.begin(), files_.end(), std::back_inserter(merged),
-               nameLess);
-    files_.swap(merged);
+    // As addFile one by one: before the equal ones already there.
+    insertBatch(files_, std::move(files), nameLess, EqualItems::BeforeOld);
 }
 
 void ProjectFolder::addExtraFile(ProjectFile* file) {

@@ -39,7 +39,7 @@ protected:
         // A newer time than the last parse's, even within the same second.
         std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) +
                                                    std::chrono::seconds(++edits));
-        auto item = std::make_unique<FileToParse>(path, true, true);
+        auto item = std::make_unique<FileToParse>(path, FileToParseOptions{.force = true});
         item->folderKind = FileToParse::ManuallyAddedFiles;
         master->enqueue(std::move(item));
         master->processAllNow();

@@ -53,7 +53,7 @@ TEST_F(MasterMacrosTest, ProgramMacrosComeFirstThenTheUsers) {
 
     // Files are parsed with them.
     std::string header = home.write("src/w.h", "class QOR_EXPORT Widget { int size; };\n");
-    auto item = std::make_unique<FileToParse>(header, true, false);
+    auto item = std::make_unique<FileToParse>(header);
     item->folderKind = FileToParse::ManuallyAddedFiles;
     master.enqueue(std::move(item));
     master.processAllNow();

@@ -95,7 +95,8 @@ protected:
     }
     void queue(const std::string& path, int folderKind = FileToParse::NoFolder,
                bool addIfUnknown = true, bool force = false) {
-        auto item = std::make_unique<FileToParse>(path, addIfUnknown, force);
+        auto item = std::make_unique<FileToParse>(
+            path, FileToParseOptions{.addIfUnknown = addIfUnknown, .force = force});
         item->folderKind = folderKind;
         master->enqueue(std::move(item));
     }

@@ -251,7 +251,7 @@ TEST_F(MasterSliceTest, ProjectFilesGoToTheLoaderOfTheirExtension) {
         "dsw", [&](MasterDatabase& m, ProjectFile& file, const FileInfo& info, ItemQueue& items) {
             loaded.push_back(info.GetFileName().str());
             EXPECT_EQ(m.database()->findFileByPath(info.GetFullPath()), &file);
-            auto item = std::make_unique<FileToParse>(listed, true, false);
+            auto item = std::make_unique<FileToParse>(listed);
             item->folderKind = FileToParse::ManuallyAddedFiles;
             items.push_back(std::move(item));
             return 1;
@@ -323,7 +323,7 @@ TEST_F(MasterSliceTest, IndexesAreTheSameWhateverTheSlicesAre) {
                                   std::to_string(i) + "; }; }\nint getValue();\n"));
     auto load = [&](MasterDatabase& m, bool oneFilePerSlice) {
         for (const std::string& f : files) {
-            auto item = std::make_unique<FileToParse>(f, true, false);
+            auto item = std::make_unique<FileToParse>(f);
             item->folderKind = FileToParse::ManuallyAddedFiles;
             m.enqueue(std::move(item));
         }

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
-        session.master.enqueue(std::make_unique<FileToParse>(path, true, false));
+        session.master.enqueue(std::make_unique<FileToParse>(path));
     }
     session.master.processAllNow();
     return 0;

@@ -43,10 +43,9 @@ PY
 
 # A damaged byte in the middle of the largest index array of the snapshot,
 # in a block that holds nothing else: the first search meets it.
-python3 - c.qordb.index <<'PY'
-import os, struct, sys
-path = sys.argv[1]
-data = open(path, "rb").read()
+middle=$(python3 - c.qordb.index <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
 at = 8 + 16 + 1
 files, = struct.unpack_from("<I", data, at)
 at += 4
@@ -67,15 +66,10 @@ for _ in range(arrays):
     at += size
 size, start = largest
 assert size > 3 * 4096, "the arrays are too small to damage one block alone"
-middle = (start + size // 2) // 4096 * 4096 + 100
-st = os.stat(path)
-with open(path, "r+b") as f:
-    f.seek(middle)
-    b = f.read(1)
-    f.seek(middle)
-    f.write(bytes([b[0] ^ 0x20]))
-os.utime(path, ns=(st.st_atime_ns, st.st_mtime_ns))
+print((start + size // 2) // 4096 * 4096 + 100)
 PY
+)
+flip c.qordb.index "$middle"
 cp c.qordb.index damaged.index
 "$qortool" find --cache c.qordb "${finds[@]}" src > warm
 cmp -s cold warm || fail "a damaged snapshot changed the results"

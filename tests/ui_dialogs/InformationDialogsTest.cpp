@@ -28,7 +28,7 @@ TEST_F(InformationDialogsTest, StatisticsShowTheReportOfTheOpenSolution) {
     const std::string source =
         tmp.write("src/shapes.cpp", "#include \"shapes.h\"\n\nint Shape::area() { return 0; }\n");
     for (const std::string& path : {header, source})
-        master->enqueue(std::make_unique<FileToParse>(path, true, false));
+        master->enqueue(std::make_unique<FileToParse>(path));
     master->processAllNow();
     properties.GetSolutionOptions().SetPath(StringX(tmp.folder() + "Shapes.qorsln"));
 

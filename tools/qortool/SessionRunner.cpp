@@ -213,7 +213,7 @@ void SessionRunner::printLibraries() {
 }
 
 void SessionRunner::queue(const std::string& path, int folderKind) {
-    auto item = std::make_unique<FileToParse>(path, true, false);
+    auto item = std::make_unique<FileToParse>(path);
     item->folderKind = folderKind;
     master_.enqueue(std::move(item));
 }

@@ -31,7 +31,7 @@ ProjectFile* addListedFile(MasterDatabase& master, ProjectFolder* folder, const 
         master.watchDirectory(info.GetFolder());
     }
     db.addFileToFolder(file, folder, view);
-    items.push_back(std::make_unique<FileToParse>(path, true, fromCache));
+    items.push_back(std::make_unique<FileToParse>(path, FileToParseOptions{.force = fromCache}));
     return file;
 }
 

@@ -26,6 +26,6 @@ void QorSolutionLoader::queueLibraries() {
 void QorSolutionLoader::queueLibrary(std::string_view name) {
     const StringX path =
         FileInfo(properties_.GetGlobalLibrariesFolder().view(), name).GetFullPath();
-    master_.enqueue(std::make_unique<FileToParse>(path, true, false));
+    master_.enqueue(std::make_unique<FileToParse>(path));
     QOR_LOG(LogLevel::Remark, "Loading global library: " + path.str());
 }

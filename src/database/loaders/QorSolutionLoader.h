@@ -2,7 +2,7 @@
 // solution's options file and the libraries it and the global options name.
 //
 //   master.reset();
-//   master.enqueue(std::make_unique<FileToParse>(path, true, false));
+//   master.enqueue(std::make_unique<FileToParse>(path));
 //   QorSolutionLoader(properties, master).loadSolution(path);
 #pragma once
 

@@ -5,9 +5,9 @@
 
 #include "symbols/ProjectFile.h"
 #include "symbols/ProjectFolder.h"
+#include "symbols/SortedBatch.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace ProjectFileOrder {
@@ -31,28 +31,16 @@ inline bool insertAfterEqual(std::vector<ProjectFile*>& list, ProjectFile* file)
     return true;
 }
 
-// The same as insertBeforeEqual for each of `batch` in turn (none of them in
-// `list` yet), in one pass: a load of thousands of files stays linear.
+// insertBeforeEqual for each of `batch` in turn (none of them in `list`
+// yet), in one pass: a load of thousands of files stays linear.
 inline void insertAllBeforeEqual(std::vector<ProjectFile*>& list, std::vector<ProjectFile*> batch) {
-    // Each file goes before the equal ones inserted earlier.
-    std::reverse(batch.begin(), batch.end());
-    std::stable_sort(batch.begin(), batch.end(), nameLess);
-    std::vector<ProjectFile*> merged;
-    merged.reserve(list.size() + batch.size());
-    std::merge(batch.begin(), batch.end(), list.begin(), list.end(), std::back_inserter(merged),
-               nameLess);
-    list.swap(merged);
+    insertBatch(list, std::move(batch), nameLess, EqualItems::BeforeOld);
 }
 
-// The same as insertAfterEqual for each of `batch` in turn (none of them in
-// `list` yet, none twice), in one pass.
+// insertAfterEqual for each of `batch` in turn (none of them in `list` yet,
+// none twice), in one pass.
 inline void insertAllAfterEqual(std::vector<ProjectFile*>& list, std::vector<ProjectFile*> batch) {
-    std::stable_sort(batch.begin(), batch.end(), nameLess);
-    std::vector<ProjectFile*> merged;
-    merged.reserve(list.size() + batch.size());
-    std::merge(list.begin(), list.end(), batch.begin(), batch.end(), std::back_inserter(merged),
-               nameLess);
-    list.swap(merged);
+    insertBatch(list, std::move(batch), nameLess, EqualItems::AfterOld);
 }
 
 } // namespace ProjectFileOrder

@@ -51,7 +51,7 @@ inline bool isParameterMarker(char c) {
 }
 
 // The name inside the first type reference of `encoded` (0x81 name 0x80),
-// a view into it; empty when there is none.
+// a view into it; a null view (data() == nullptr) when there is none.
 std::string_view firstTypeReference(std::string_view encoded);
 
 // Appends the full form: names and default values shown.
