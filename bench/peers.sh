@@ -22,7 +22,7 @@ mb=$(awk -v b="$bytes" 'BEGIN {printf "%.1f", b / 1048576}')
 # time, not wall time: the figures stay comparable on a loaded machine.
 seconds() {
     /usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
-    awk '{printf "%.2f", $1 + $2}' "$work/time"
+    tail -n 1 "$work/time" | awk '{printf "%.2f", $1 + $2}'
 }
 
 echo "trees: ${trees[*]} ($mb MB of source)"
@@ -40,7 +40,7 @@ echo "ratio ctags/qortool cold: $(awk -v a="$t_ctags" -v b="$t_cold" 'BEGIN {pri
 # alike. Cold runs: the file cache is warm after the runs above.
 wall() {
     /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
-    cat "$work/time"
+    tail -n 1 "$work/time"
 }
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 cores=$(nproc)
@@ -80,7 +80,7 @@ query() {
     local best_t="" best_m=""
     for _ in 1 2 3 4 5; do
         /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" >"$work/out" 2>&1 || true
-        read -r t m < <(awk '{printf "%.0f %.1f", ($1 + $2) * 1000, $3 / 1024}' "$work/time")
+        read -r t m < <(tail -n 1 "$work/time" | awk '{printf "%.0f %.1f", ($1 + $2) * 1000, $3 / 1024}')
         if [ -z "$best_t" ] || [ "$t" -lt "$best_t" ]; then best_t=$t; fi
         if [ -z "$best_m" ] || awk -v a="$m" -v b="$best_m" 'BEGIN {exit !(a < b)}'; then best_m=$m; fi
     done
