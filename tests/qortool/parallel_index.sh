@@ -6,11 +6,8 @@
 # results for files that are garbage, cannot be read, or are 50 MB long.
 # usage: parallel_index.sh QORTOOL
 set -euo pipefail
-qortool=$1
 tree=$(cd "$(dirname "$0")/../.." && pwd -P)
-dir=$(cd "$(mktemp -d)" && pwd -P)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/scratch_folder.bash"
 
 # A copy, so that the warm run can change files.
 cp -r "$tree/src" "$tree/tests" "$dir/"

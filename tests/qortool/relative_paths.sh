@@ -5,10 +5,7 @@
 # ".", ".." or backslash).
 # usage: relative_paths.sh QORTOOL
 set -euo pipefail
-qortool=$1
-dir=$(cd "$(mktemp -d)" && pwd -P)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/scratch_folder.bash"
 
 mkdir -p "$dir/t/sub" "$dir/t/cyc" "$dir/elsewhere"
 printf 'class Move { void go(); };\n' > "$dir/t/a.h"

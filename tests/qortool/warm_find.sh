@@ -5,10 +5,7 @@
 # searching, the search falls back, and the snapshot is written sound again.
 # usage: warm_find.sh QORTOOL
 set -euo pipefail
-qortool=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/scratch_folder.bash"
 cd "$dir"
 
 mkdir src

@@ -5,10 +5,7 @@
 # file untouched. A stale temporary of a killed save goes at the next save.
 # usage: writers_refuse.sh QORTOOL
 set -euo pipefail
-qortool=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/scratch_folder.bash"
 cd "$dir"
 
 mkdir src
