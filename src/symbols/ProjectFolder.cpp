@@ -1,19 +1,10 @@
 #include "symbols/ProjectFolder.h"
 
 #include "symbols/ProjectFile.h"
-#include "symbols/SortedBatch.h"
+#include "symbols/ProjectFileOrder.h"
 
 #include <algorithm>
 #include <unordered_set>
-
-namespace {
-
-// The order of a folder's sorted file list: by name, ignoring case.
-bool nameLess(const ProjectFile* a, const ProjectFile* b) {
-    return compareNoCase(a->info().GetFileName(), b->info().GetFileName()) < 0;
-}
-
-} // namespace
 
 int compareNoCase(std::string_view a, std::string_view b) {
     size_t n = std::min(a.size(), b.size());
@@ -76,13 +67,10 @@ int ProjectFolder::addSubfolder(ProjectFolder* folder) {
 void ProjectFolder::addFile(ProjectFile* file) {
     if (ownerKey_)
         file->addRef(ownerKey_);
-    if (sortFiles_) {
-        // Before the first file whose name is not smaller: the list is sorted.
-        auto at = std::lower_bound(files_.begin(), files_.end(), file, nameLess);
-        files_.insert(at, file);
-    } else {
+    if (sortFiles_)
+        ProjectFileOrder::insertBeforeEqual(files_, file);
+    else
         files_.push_back(file);
-    }
 }
 
 void ProjectFolder::addFiles(std::vector<ProjectFile*> files) {
@@ -94,7 +82,7 @@ void ProjectFolder::addFiles(std::vector<ProjectFile*> files) {
         return;
     }
     // As addFile one by one: before the equal ones already there.
-    insertBatch(files_, std::move(files), nameLess, EqualItems::BeforeOld);
+    ProjectFileOrder::insertAllBeforeEqual(files_, std::move(files));
 }
 
 void ProjectFolder::addExtraFile(ProjectFile* file) {

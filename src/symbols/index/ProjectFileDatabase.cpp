@@ -5,7 +5,7 @@
 
 #include "symbols/ProjectFileTextSource.h"
 #include "symbols/index/GlobalIndexBulkBuild.h"
-#include "symbols/index/ProjectFileOrder.h"
+#include "symbols/ProjectFileOrder.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // active file and its associated files, for the current-file view.
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include "symbols/index/ProjectFileOrder.h"
+#include "symbols/ProjectFileOrder.h"
 #include "symbols/model/LocalSymbolContainer.h"
 
 #include <algorithm>

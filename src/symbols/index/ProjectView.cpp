@@ -2,7 +2,7 @@
 // class hierarchy.
 #include "symbols/index/ProjectFileDatabase.h"
 
-#include "symbols/index/ProjectFileOrder.h"
+#include "symbols/ProjectFileOrder.h"
 
 #include <algorithm>
 

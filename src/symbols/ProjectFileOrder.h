@@ -1,6 +1,6 @@
-// The order of the file lists a project file database keeps: by name with
-// extension, ignoring case. Two files whose names are equal but for case
-// keep the order they were added in.
+// The order of the sorted file lists, a folder's and the database's: by
+// name with extension, ignoring case. Among names equal but for case, each
+// insertion below says where a new file goes.
 #pragma once
 
 #include "symbols/ProjectFile.h"
