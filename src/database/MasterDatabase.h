@@ -36,6 +36,7 @@
 #include "database/MasterDatabaseObserver.h"
 #include "platform/Window.h"
 #include "platform/watcher/DirectoryWatcher.h"
+#include "symbols/index/IndexSnapshot.h"
 
 #include <cstdint>
 #include <functional>
@@ -137,6 +138,13 @@ public:
     // ---- cache files ----
     // Reads a symbol cache file; its files wait in the cached files until a
     // loader claims them. False when the file cannot be read (see the archiver).
+    //
+    // With an index snapshot written for this very cache beside it (the
+    // cache's path + ".index"), nothing of the cache is read now: its files
+    // come from the snapshot's list and each reads its entry when first used
+    // (symbols/StoredEntry.h). The first claimed file that is indexed from
+    // the cache installs the snapshot's index entries of every claimed file
+    // that has not changed, instead of sorting their symbols again.
     bool loadCacheFile(const StringX& path);
     // The first cached file with this full path (case-insensitive), removed
     // from the cached files; null when none.
@@ -148,7 +156,14 @@ public:
     void saveSolutionCache();
     // Each library of the library view whose cache file is older than the
     // library file or one of its files.
+    //
+    // Both also write the index snapshot beside each cache they write (or
+    // beside a current cache whose snapshot did not give every file), with
+    // the index entries of that cache's files only, when no work is queued.
     void saveLibraryCaches();
+    // Files whose index entries came from a snapshot beside a cache, since
+    // create or reset.
+    size_t filesFromSnapshots() const { return filesFromSnapshots_; }
 
     // ---- special folders ----
     // FileToParse::ManuallyAddedFiles or ::EditorFiles: that folder of the
@@ -227,6 +242,27 @@ private:
     // The end of a change of the workspace's special folders.
     void endFolderChange();
     const ProjectLoader* projectLoaderFor(std::string_view extension) const;
+    // A cache file read by loadCacheFile, with the index snapshot written
+    // for it (null when none, or once installed).
+    struct LoadedCache {
+        StringX path;
+        IndexSnapshotStamp stamp;
+        IndexSnapshot::Opened snapshot;
+        bool filesFromList = false; // the files came from the snapshot's list
+        size_t fileCount = 0;       // files taken from it into the cached files
+        std::vector<std::pair<StringX, ProjectFile*>> claimed; // path, file
+    };
+    // Installs the snapshot of the cache `file` was claimed from, when not
+    // done yet.
+    void installSnapshotOf(const ProjectFile& file);
+    void installSnapshot(LoadedCache& cache);
+    // Whether the file's index entries came from a snapshot and its queued
+    // item has not been handled yet; forgets it.
+    bool takeIndexedFromSnapshot(const ProjectFile& file);
+    // Writes the cache file and the snapshot of `files` beside it; with
+    // `cacheCurrent` only the snapshot, unless it gave every file.
+    void saveCache(const StringX& cachePath, const std::vector<ProjectFile*>& files,
+                   bool cacheCurrent);
 
     AppProperties& properties_;
     platform::EventLoop& loop_;
@@ -256,7 +292,13 @@ private:
     std::vector<std::unique_ptr<ProjectFile>> cachedFiles_;            // read; null once claimed
     std::unordered_map<std::string, std::deque<size_t>> cachedByPath_; // lower-case path -> slots
     size_t cachedFileCount_ = 0;                                       // not yet claimed
-    std::vector<std::pair<StringX, ProjectLoader>> projectLoaders_;    // by extension
+    std::vector<uint32_t> cacheOfSlot_;     // beside cachedFiles_: index in loadedCaches_
+    std::vector<LoadedCache> loadedCaches_; // since the cached files were last dropped
+    std::unordered_map<const ProjectFile*, uint32_t> claimedFrom_; // -> index in loadedCaches_
+    std::unordered_map<int32_t, const ProjectFile*> indexedFromSnapshot_; // id -> file, item queued
+    std::set<std::string> snapshotsHeld_; // lower-case cache paths whose snapshot gave every file
+    size_t filesFromSnapshots_ = 0;
+    std::vector<std::pair<StringX, ProjectLoader>> projectLoaders_; // by extension
     DatagramReader datagramReader_;
 
     MasterDatabaseObserver& observer() { return observer_ ? *observer_ : silentObserver_; }

@@ -87,6 +87,7 @@ void MasterDatabase::runSlice() {
             handled(processOldestReparse());
     }
     flushBatch();
+    changed |= database_->reparseLostEntries() != 0; // entries read since that did not hold
     changed = database_->finishUpdates(changed);
     const size_t remaining = items_.size() + reparseQueue_.size();
     if (remaining != 0) {
@@ -109,6 +110,7 @@ void MasterDatabase::processAllNow() {
     while (!reparseQueue_.empty())
         changed |= processOldestReparse();
     database_->endBulkUpdate();
+    changed |= database_->reparseLostEntries() != 0; // entries read since that did not hold
     changed = database_->finishUpdates(changed);
     finishBatch(changed);
     endWork(changed);
@@ -186,6 +188,8 @@ bool MasterDatabase::processItem(const FileToParse& item) {
         return false;
     bool changed = false;
     if (file) {
+        if (item.force)
+            installSnapshotOf(*file); // the first file indexed from its cache
         changed = database_->textChanged(*file);
         bool added = false;
         if (item.folderKind == FileToParse::EditorFiles) {
@@ -212,10 +216,14 @@ bool MasterDatabase::processItem(const FileToParse& item) {
         return true;
     }
     if (file) {
-        if (changed)
+        const bool indexed = takeIndexedFromSnapshot(*file);
+        if (changed) {
             database_->reparse(file);
-        else
+        } else if (!indexed) {
             database_->indexFromStore(file); // forced: taken from a cache file
+            if (file->entryLost())
+                database_->reparse(file); // its cache entry did not hold
+        }
         return true;
     }
     return addUnknownFile(item, info);
@@ -288,6 +296,13 @@ void MasterDatabase::reset() {
     observer().onParserStatus(0, 0);
     if (database_)
         database_->finishUpdates(true);
+    // Files claimed from the caches are gone with the database's files.
+    for (LoadedCache& cache : loadedCaches_)
+        cache.claimed.clear();
+    claimedFrom_.clear();
+    indexedFromSnapshot_.clear();
+    snapshotsHeld_.clear();
+    filesFromSnapshots_ = 0;
     dropCycle();
     items_.clear();
     reparseQueue_.clear();

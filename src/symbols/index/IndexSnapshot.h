@@ -74,6 +74,14 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
           const std::vector<ProjectFile*>& files, const StringX& cachePath,
           const IndexSnapshotStamp& cache);
 
+// save() for a database that also holds files of other caches (a solution
+// and its libraries): the pages keep the entries of `files` only, in their
+// order. install() merges such a snapshot into pages that already hold the
+// other files' entries.
+bool saveFilesOnly(const StringX& path, const ProjectFileDatabase& db,
+                   const std::vector<ProjectFile*>& files, const StringX& cachePath,
+                   const IndexSnapshotStamp& cache);
+
 // The files of the cache file `cachePath` as the snapshot at `path` lists
 // them (in its order), each holding only its path, time, line counts and
 // type, with its entry read from the mapped cache when first used; empty
@@ -82,9 +90,9 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
 std::vector<std::unique_ptr<ProjectFile>>
 storedFiles(const Opened& snapshot, const StringX& cachePath, const IndexSnapshotStamp& cache);
 
-// Installs into the (empty) index pages of `db` the entries of those of
-// `unchanged` that match the snapshot, and returns them; nothing when the
-// snapshot is missing, damaged or not for `cache`.
+// Installs into the index pages of `db` (merged with what they hold) the
+// entries of those of `unchanged` that match the snapshot, and returns them;
+// nothing when the snapshot is missing, damaged or not for `cache`.
 std::vector<ProjectFile*> install(const Opened& snapshot, ProjectFileDatabase& db,
                                   const std::vector<ProjectFile*>& unchanged,
                                   const IndexSnapshotStamp& cache);

@@ -23,20 +23,42 @@ bool writeSnapshotFile(const StringX& path, const std::string& bytes) {
     return writeFileAtomically(path, bytes, options);
 }
 
-// The entries of one array with file places for ids; false when some entry
-// belongs to a file outside the list.
+bool listed(int32_t fileId, const std::vector<int32_t>& placeOfId) {
+    return fileId >= 0 && size_t(fileId) < placeOfId.size() && placeOfId[size_t(fileId)] >= 0;
+}
+
+// The entries of one array with file places for ids. An entry of a file
+// outside the list is left out with `othersDropped`, else it fails the array
+// (false).
 template <class Entry>
-bool putArray(Writer& out, std::span<const Entry> entries, const std::vector<int32_t>& placeOfId) {
+bool putArray(Writer& out, std::span<const Entry> entries, const std::vector<int32_t>& placeOfId,
+              bool othersDropped) {
+    size_t kept = entries.size();
+    if (othersDropped)
+        kept = size_t(std::count_if(entries.begin(), entries.end(),
+                                    [&](const Entry& e) { return listed(e.fileId, placeOfId); }));
     out.put(uint8_t(sizeof(Entry) == sizeof(GlobalIndexWordEntry) ? 1 : 0));
-    out.put(uint32_t(entries.size()));
+    out.put(uint32_t(kept));
     out.pad(kAlign);
     for (Entry e : entries) {
-        if (e.fileId < 0 || size_t(e.fileId) >= placeOfId.size() || placeOfId[size_t(e.fileId)] < 0)
+        if (!listed(e.fileId, placeOfId)) {
+            if (othersDropped)
+                continue;
             return false;
+        }
         e.fileId = placeOfId[size_t(e.fileId)];
         out.bytes(&e, sizeof e);
     }
     return true;
+}
+
+// Whether an array keeps any entry (of a file in the list, with `othersDropped`).
+template <class Entry>
+bool keepsAny(std::span<const Entry> entries, const std::vector<int32_t>& placeOfId,
+              bool othersDropped) {
+    return othersDropped ? std::any_of(entries.begin(), entries.end(),
+                                       [&](const Entry& e) { return listed(e.fileId, placeOfId); })
+                         : !entries.empty();
 }
 
 // Where each file's entry lies in the cache file, by path; `complete` tells
@@ -68,11 +90,11 @@ bool IndexSnapshotStamp::of(const StringX& path, IndexSnapshotStamp& out) {
     return true;
 }
 
-namespace IndexSnapshot {
+namespace {
 
-bool save(const StringX& path, const ProjectFileDatabase& db,
-          const std::vector<ProjectFile*>& files, const StringX& cachePath,
-          const IndexSnapshotStamp& cache) {
+bool write(const StringX& path, const ProjectFileDatabase& db,
+           const std::vector<ProjectFile*>& files, const StringX& cachePath,
+           const IndexSnapshotStamp& cache, bool othersDropped) {
     bool complete = false;
     const auto entries = entriesOf(cachePath, files, complete);
     Writer out;
@@ -103,12 +125,13 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
     std::vector<uint32_t> pageArrays;
     Writer arrays;
     auto arrayNumber = [&](auto entries) -> uint32_t {
-        if (entries.empty())
+        if (!keepsAny(entries, placeOfId, othersDropped))
             return kNoArray;
+        // The same array filtered the same way: stored once.
         for (size_t i = 0; i < written.size(); ++i)
             if (written[i] == entries.data())
                 return uint32_t(i);
-        if (!putArray(arrays, entries, placeOfId))
+        if (!putArray(arrays, entries, placeOfId, othersDropped))
             return kNoArray - 1; // marks failure
         written.push_back(entries.data());
         return uint32_t(written.size() - 1);
@@ -137,6 +160,22 @@ bool save(const StringX& path, const ProjectFileDatabase& db,
     tail.put(checksum64(tail.text().data(), tail.text().size()));
     out.text() += tail.text();
     return writeSnapshotFile(path, out.text());
+}
+
+} // namespace
+
+namespace IndexSnapshot {
+
+bool save(const StringX& path, const ProjectFileDatabase& db,
+          const std::vector<ProjectFile*>& files, const StringX& cachePath,
+          const IndexSnapshotStamp& cache) {
+    return write(path, db, files, cachePath, cache, false);
+}
+
+bool saveFilesOnly(const StringX& path, const ProjectFileDatabase& db,
+                   const std::vector<ProjectFile*>& files, const StringX& cachePath,
+                   const IndexSnapshotStamp& cache) {
+    return write(path, db, files, cachePath, cache, true);
 }
 
 } // namespace IndexSnapshot

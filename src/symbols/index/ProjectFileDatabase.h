@@ -135,6 +135,11 @@ public:
     // A file whose stored entry is not read yet (ProjectFile::storedEntry)
     // stays unread: its namespaces are added when the trees are next used.
     void adoptIndexedFromStore(ProjectFile* file);
+    // Whether the file has been indexed (its entries are in the index pages
+    // or queued for them).
+    bool isIndexed(const ProjectFile& file) const {
+        return file.id() >= 0 && size_t(file.id()) < indexed_.size() && indexed_[size_t(file.id())];
+    }
     // Parses again, and indexes anew, every file whose stored entry turned
     // out unusable when it was read (ProjectFile::entryLost); their index
     // entries came from the entry and no longer fit. The number of files.
