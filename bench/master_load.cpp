@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
 
     const Clock::time_point start = Clock::now();
     for (const StringX& path : files) {
-        auto item = std::make_unique<FileToParse>(path, true, false);
+        auto item = std::make_unique<FileToParse>(path);
         item->folderKind = FileToParse::ManuallyAddedFiles;
         master.enqueue(std::move(item));
     }

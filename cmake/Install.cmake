@@ -3,6 +3,7 @@
 #   bin/qor, bin/qortool                    links into the program folder
 #   lib/qorvane/                            the program folder, read-only:
 #       qor, qortool, libQorCtrl.so           the programs and the control
+#       qortool-panel                         runs `qortool panel` (no link)
 #       QorMacrosCPP.h                        the program's macros
 #       libraries/*.qorlib                    the shipped library files
 #       help/                                 the help pages
@@ -22,7 +23,7 @@ if(TARGET qor)
   # libQorCtrl.so lies beside the program.
   set_target_properties(qor PROPERTIES INSTALL_RPATH "$ORIGIN")
 endif()
-install(TARGETS ${qor_programs} RUNTIME DESTINATION ${QOR_PROGRAM_DIR})
+install(TARGETS ${qor_programs} qortool-panel RUNTIME DESTINATION ${QOR_PROGRAM_DIR})
 install(TARGETS QorCtrl LIBRARY DESTINATION ${QOR_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/QorMacrosCPP.h DESTINATION ${QOR_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/libraries/ DESTINATION ${QOR_PROGRAM_DIR}/libraries

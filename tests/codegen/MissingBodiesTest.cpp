@@ -76,6 +76,22 @@ TEST(CollectMissingBodies, NothingWhenEveryDeclarationHasABody) {
     EXPECT_EQ(CollectMissingBodies(f.db, *h, compactOptions()).size(), 0u);
 }
 
+TEST(CollectMissingBodies, DefaultedAndDeletedFunctionsAreDefinitions) {
+    // A body for them would not compile: they are defined where they stand.
+    CodeBaseFixture f;
+    ProjectFile* h = f.add("c.h", "class C {\n"
+                                  "public:\n"
+                                  "    C() = default;\n"
+                                  "    C(const C&) = delete;\n"
+                                  "    C& operator=(const C&) noexcept = delete;\n"
+                                  "    ~C();\n"
+                                  "    void f() = delete;\n"
+                                  "    virtual void g() = 0;\n"
+                                  "    void h();\n"
+                                  "};\n");
+    EXPECT_EQ(missing(f, h), "C::~C()|void C::h()");
+}
+
 TEST(CollectMissingBodies, AssociatedFilesFirstThenTheFileInTableOrder) {
     CodeBaseFixture f;
     ProjectFile* h = f.add("w.h", "class W {\n  void b();\n  void a();\n};\n");

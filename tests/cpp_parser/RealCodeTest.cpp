@@ -43,7 +43,8 @@ const Case kDirectiveLines[] = {
 INSTANTIATE_TEST_SUITE_P(DirectiveLines, ParserCPPCase, testing::ValuesIn(kDirectiveLines),
                          caseName);
 
-// C++11 to C++20 words, stepped over where they stand.
+// C++11 to C++20 words, stepped over where they stand. "= default" and
+// "= delete" make a definition, as they do in C++.
 const Case kModernWords[] = {
     {"ConstructorsWithNoexceptDefaultDeleteAndInitializers",
      "struct W {\n    constexpr W() noexcept = default;\n    W(const W&) = delete;\n"
@@ -51,8 +52,8 @@ const Case kModernWords[] = {
      "    W(double) : items(std::initializer_list<int>{1, 2}) {}\n    int value;\n};\n"
      "W::W(float) noexcept : value(1) {}\n",
      R"(0|1|5|0|-1||W|||
-1|2|13|0|0|W|W|||-|2
-2|3|13|0|0|W|W||const \x81W\x80&|-|3
+1|2|12|0|0|W|W|||-|2
+2|3|12|0|0|W|W||const \x81W\x80&|-|3
 3|4|12|0|0|W|W||int\x83v\x82|-|4
 4|5|12|0|0|W|W||double|-|5
 5|6|18|0|0|W|value|int

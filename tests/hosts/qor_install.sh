@@ -7,7 +7,7 @@ source "$(dirname "$0")/qor_fixture.sh"
 prefix=$scratch/prefix
 "$CMAKE_COMMAND" --install "$QOR_BUILD" --prefix "$prefix" > install.log || fail "install"
 program=$(dirname "$(readlink -f "$prefix/bin/qor")")
-for f in qor qortool libQorCtrl.so QorMacrosCPP.h help/index.html help/quick-reference.html \
+for f in qor qortool qortool-panel libQorCtrl.so QorMacrosCPP.h help/index.html help/quick-reference.html \
          libraries/CrtLibrary.qorlib; do
   [ -e "$program/$f" ] || fail "$f not installed"
 done
@@ -28,6 +28,7 @@ data=$XDG_DATA_HOME/qorvane
 [ -f "$data/GlobalLibraries/CrtLibrary.qorlib" ] || fail "shipped libraries not copied"
 [ "$(find "$prefix" | sort | md5sum)" = "$before" ] || fail "the installation was written to"
 "$prefix/bin/qortool" paths a/b.cpp | grep -q $'\tb\tcpp$' || fail "installed qortool"
+echo status | "$prefix/bin/qortool" panel - | grep -q '^status' || fail "installed qortool panel"
 
 if command -v xvfb-run > /dev/null && command -v xdotool > /dev/null; then
   rm "$data/QorGlobalOptions.cfg"

@@ -12,7 +12,7 @@
 namespace {
 
 int runAssociated(std::span<char*> args) {
-    CodeBaseSession session("associated");
+    CodeBaseSession& session = CodeBaseSession::create("associated");
     session.codeBase().allowCache = false;
     if (int status = session.parseArgs(args))
         return status;

@@ -57,7 +57,7 @@ std::unique_ptr<LocalSymbol> findByQualifiedName(const ProjectFileDatabase& db,
 }
 
 int runBodies(std::span<char*> args) {
-    CodeBaseSession session("bodies");
+    CodeBaseSession& session = CodeBaseSession::create("bodies");
     session.codeBase().allowCache = false;
     session.codeBase().allowLibrary = false;
     const char* optionsPath = nullptr;

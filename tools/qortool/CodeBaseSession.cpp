@@ -8,6 +8,15 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+CodeBaseSession& CodeBaseSession::create(std::string_view command) {
+    // Never freed (see the header); a plain pointer keeps the list, so no
+    // destructor runs at exit either.
+    static auto* sessions = new std::vector<CodeBaseSession*>;
+    sessions->push_back(new CodeBaseSession(command));
+    return *sessions->back();
+}
 
 int CodeBaseSession::parseArgs(std::span<char*> args, const CodeBase::ExtraOption& extra,
                                std::string_view noPath) {

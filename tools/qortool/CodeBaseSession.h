@@ -2,7 +2,7 @@
 // associated, report): their arguments, the macros the C++ files are read
 // with, and the database.
 //
-//   CodeBaseSession session("find");
+//   CodeBaseSession& session = CodeBaseSession::create("find");
 //   if (int status = session.parseArgs(args, extra))   // --macros FILE, --cache FILE, PATH...
 //       return status;                                 // 2 after a usage message
 //   if (!session.load(false))
@@ -26,8 +26,13 @@
 
 class CodeBaseSession {
 public:
-    // `command` names the command in usage messages.
-    explicit CodeBaseSession(std::string_view command) : command_(command) {}
+    // A session that lives until the process ends. Freeing a database of
+    // half a million records piece by piece takes longer than the query it
+    // served, and the system takes the memory back at once; the session
+    // stays reachable, so leak checkers do not count it. `command` names the
+    // command in usage messages.
+    static CodeBaseSession& create(std::string_view command);
+
     CodeBaseSession(const CodeBaseSession&) = delete;
     CodeBaseSession& operator=(const CodeBaseSession&) = delete;
 
@@ -45,6 +50,7 @@ public:
     ProjectFileDatabase& db() { return db_; }
 
 private:
+    explicit CodeBaseSession(std::string_view command) : command_(command) {}
     bool loadMacros();
 
     std::string_view command_;

@@ -12,7 +12,6 @@
 #include "symbols/FilterFinder.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
@@ -62,7 +61,7 @@ int loadFor(CodeBaseSession& session, std::span<char*> args, std::vector<std::st
 
 int runFind(std::span<char*> args) {
     std::vector<std::string> filters;
-    auto session = std::make_unique<CodeBaseSession>("find");
+    CodeBaseSession* session = &CodeBaseSession::create("find");
     if (int status = loadFor(*session, args, filters, true))
         return status;
     GlobalIndexPage result;
@@ -83,7 +82,7 @@ int runFind(std::span<char*> args) {
             // A block of the index snapshot is not what was written: load
             // again without the snapshot (which writes a sound one) and
             // search again from this filter on.
-            session = std::make_unique<CodeBaseSession>("find");
+            session = &CodeBaseSession::create("find");
             if (int status = loadFor(*session, args, filters, false))
                 return status;
             --i;

@@ -60,7 +60,7 @@ void print(const ClassReference& root) {
 }
 
 int runHierarchy(std::span<char*> args) {
-    CodeBaseSession session("hierarchy");
+    CodeBaseSession& session = CodeBaseSession::create("hierarchy");
     session.codeBase().allowCache = false;
     if (int status = session.parseArgs(args))
         return status;

@@ -21,7 +21,7 @@
 namespace {
 
 int runIndex(std::span<char*> args) {
-    CodeBaseSession session("index");
+    CodeBaseSession& session = CodeBaseSession::create("index");
     if (int status = session.parseArgs(args))
         return status;
     if (!session.load(true))

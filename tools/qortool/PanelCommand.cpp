@@ -24,6 +24,7 @@
 //   status<TAB>view<TAB>memberMode<TAB>name filter<TAB>member filter<TAB>focus
 //   message<TAB>caption<TAB>text                    a question, answered with its
 //                                                   first button
+#include "PanelCommand.h"
 #include "Command.h"
 #include "PanelScript.h"
 #include "PrintingIde.h"
@@ -408,8 +409,6 @@ int runPanel(std::span<char*> args) {
     return std::fflush(stdout) == 0 && !run.failed() ? 0 : 1;
 }
 
-const CommandRegistration registration{
-    "panel", "SCRIPT", "drive the panel headless with a script of commands (- reads stdin)",
-    runPanel};
+const CommandRegistration registration{"panel", panelCommandUsage, panelCommandSummary, runPanel};
 
 } // namespace

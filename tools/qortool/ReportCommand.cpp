@@ -11,7 +11,7 @@
 namespace {
 
 int runReport(std::span<char*> args) {
-    CodeBaseSession session("report");
+    CodeBaseSession& session = CodeBaseSession::create("report");
     session.codeBase().allowCache = false;
     std::string name;
     auto extra = [&name](std::span<char*> a, size_t i) -> int {

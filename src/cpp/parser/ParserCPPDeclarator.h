@@ -110,6 +110,8 @@ private:
     StringX params;
     StringX trailerText; // always empty here
     bool bodyFound = false;
+    // "= default" or "= delete": a definition, as in C++, without a body.
+    bool definedInPlace = false;
     bool isConst = false;
     bool isVolatile = false;
     bool isPure = false;

@@ -494,6 +494,9 @@ bool ParserCPPDeclaratorFunction::parseTrailer() {
             if (parser.current().text.view() == "0") {
                 isPure = true;
                 parser.next();
+            } else if (parser.current().kind == K::Default || parser.current().kind == K::Delete) {
+                definedInPlace = true;
+                parser.next();
             }
             break;
         case K::Colon:
@@ -581,12 +584,14 @@ void ParserCPPDeclaratorFunction::emit() {
     }
     const int access =
         s.has(K::Friend) ? SymbolAccess::FriendDeclaration : parser.innermostAccess();
-    if (bodyFound) {
+    if (bodyFound || definedInPlace) {
         auto symbol = std::make_unique<LocalSymbol_FuncBody>(
             scope.view(), name.view(), parent, decl.typeText.view(), params.view(),
             trailerText.view(), symbolLine, endLine, access);
         applyFlags(*symbol);
         LocalSymbol* added = parser.record(std::move(symbol));
+        if (!bodyFound)
+            return;
         StringX names = parser.innermostNames();
         appendScopePart(names, name.view());
         parser.pushScope(parser.current().line, parser.current().column, std::move(names), added,
