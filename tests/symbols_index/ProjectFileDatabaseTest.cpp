@@ -48,8 +48,15 @@ TEST(ProjectFileDatabase, FilesAreFoundByPathWithoutCaseProjectFilesFirst) {
 
 TEST(ProjectFileDatabase, ARenamedFileLeavesTheOthersOfItsPathFound) {
     DatabaseFixture f({{"/p/a.cs", ""}, {"/P/A.cs", ""}, {"/p/b.cs", ""}});
-    ProjectFile* lower = f.file("/p/a.cs");
-    ProjectFile* upper = f.file("/P/A.cs");
+    auto exactly = [&f](std::string_view path) {
+        for (ProjectFile* file : f.db.projectFiles())
+            if (file->info().GetFullPath() == path)
+                return file;
+        return static_cast<ProjectFile*>(nullptr);
+    };
+    ProjectFile* lower = exactly("/p/a.cs");
+    ProjectFile* upper = exactly("/P/A.cs");
+    ASSERT_TRUE(lower && upper && lower != upper);
     for (ProjectFile* renamed : {lower, upper}) {
         ProjectFile* other = renamed == lower ? upper : lower;
         const std::string old = renamed->info().GetFullPath().str();
