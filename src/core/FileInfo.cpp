@@ -218,12 +218,19 @@ void FileInfo::MakeAbsolute(std::string_view path, const FileInfo& base) {
 }
 
 bool FileInfo::GetModifiedTime(int64_t& time) const {
+    int32_t nanos = 0;
+    return GetModifiedTime(time, nanos);
+}
+
+bool FileInfo::GetModifiedTime(int64_t& seconds, int32_t& nanos) const {
     struct stat status;
     if (!statResolved(fullPath_, status)) {
-        time = 0;
+        seconds = 0;
+        nanos = 0;
         return false;
     }
-    time = static_cast<int64_t>(status.st_mtime);
+    seconds = static_cast<int64_t>(status.st_mtim.tv_sec);
+    nanos = static_cast<int32_t>(status.st_mtim.tv_nsec);
     return true;
 }
 

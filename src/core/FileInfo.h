@@ -74,6 +74,8 @@ public:
     // The last modification time in seconds since 1970; false, with 0, when
     // the file's status cannot be read.
     bool GetModifiedTime(int64_t& time) const;
+    // The same with the nanoseconds within that second.
+    bool GetModifiedTime(int64_t& seconds, int32_t& nanos) const;
 
     static bool IsDirectory(std::string_view path);
     static bool IsFile(std::string_view path);

@@ -41,7 +41,8 @@ bool ProjectFile::parse(LocalSymbolContainer& out, const FrontEndTable& frontEnd
     readStoredEntry();
     entryLost_ = false;
     int64_t time = 0;
-    const bool timeOk = textSource().modifiedTime(*this, time);
+    int32_t nanos = -1;
+    const bool timeOk = textSource().modifiedAt(*this, time, nanos);
     const FrontEnd frontEnd = frontEnds.find(fileType);
     std::unique_ptr<CharInputStream> stream = frontEnd && timeOk ? textStream() : nullptr;
     if (frontEnd && timeOk && !stream) {
@@ -57,6 +58,7 @@ bool ProjectFile::parse(LocalSymbolContainer& out, const FrontEndTable& frontEnd
     totalLines = 0;
     codeLines = 0;
     modTime = time;
+    modTimeNanos = nanos;
     if (frontEnd) {
         if (stream) {
             FrontEndLines lines;
@@ -73,6 +75,7 @@ bool ProjectFile::parse(LocalSymbolContainer& out, const FrontEndTable& frontEnd
     if (!timeOk) {
         symbols_.clear();
         modTime = noTime();
+        modTimeNanos = -1;
         out.clear(); // offsets into the cleared table would dangle
     }
     rebuildStructure(out);
@@ -124,8 +127,9 @@ std::string_view ProjectFile::scopeAt(size_t i) const {
 }
 
 bool ProjectFile::needsReparse() const {
-    int64_t time = 0;
-    return !textSource().modifiedTime(*this, time) || time != modTime;
+    int64_t seconds = 0;
+    int32_t nanos = 0;
+    return !textSource().modifiedAt(*this, seconds, nanos) || changedAt(seconds, nanos);
 }
 
 void ProjectFile::structureSignature(StringX& out) const {

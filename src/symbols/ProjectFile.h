@@ -56,6 +56,12 @@ public:
                const MacroDatabase* macros);
     // True when the current time cannot be read or differs from modTime().
     bool needsReparse() const;
+    // Whether a text modified at `seconds` and `nanos` (-1 when unknown)
+    // is not the one parsed: the seconds differ, or the nanoseconds where
+    // both are known.
+    bool changedAt(int64_t seconds, int32_t nanos) const {
+        return seconds != modTime || (nanos >= 0 && modTimeNanos >= 0 && nanos != modTimeNanos);
+    }
     // The scopes in set order each followed by "$", then each class record
     // offset's low 16 bits as four hex digits, least significant first, "$".
     void structureSignature(StringX& out) const;
@@ -140,7 +146,8 @@ public:
     bool needsSave = false;
     int32_t totalLines = 0;
     int32_t codeLines = 0;
-    int64_t modTime;
+    int64_t modTime;           // seconds since 1970, as the cache file keeps it
+    int32_t modTimeNanos = -1; // within that second; -1 when not known (a time from the cache)
     int fileType;
     bool associatedValid = false;
     std::vector<int32_t> associatedIds;

@@ -71,5 +71,6 @@ void ProjectFile::readStoredEntryNow() {
     scopeOffsets_.clear();
     scopePool_.clear();
     modTime = noTime();
+    modTimeNanos = -1;
     entryLost_ = true;
 }

@@ -2,13 +2,15 @@
 
 #include "symbols/ProjectFile.h"
 
-bool ProjectFileTextSource::modifiedTime(const ProjectFile& file, int64_t& time) const {
-    return file.info().GetModifiedTime(time);
+bool ProjectFileTextSource::modifiedAt(const ProjectFile& file, int64_t& seconds,
+                                       int32_t& nanos) const {
+    return file.info().GetModifiedTime(seconds, nanos);
 }
 
 bool ProjectFileTextSource::textChanged(const ProjectFile& file) const {
-    int64_t time = 0;
-    return !modifiedTime(file, time) || time != file.modTime;
+    int64_t seconds = 0;
+    int32_t nanos = 0;
+    return !modifiedAt(file, seconds, nanos) || file.changedAt(seconds, nanos);
 }
 
 std::unique_ptr<CharInputStream> ProjectFileTextSource::openText(const ProjectFile& file) const {

@@ -12,8 +12,15 @@ class ProjectFile;
 class ProjectFileTextSource {
 public:
     virtual ~ProjectFileTextSource() = default;
-    // The text's last-modified time; false when it cannot be read.
-    virtual bool modifiedTime(const ProjectFile& file, int64_t& time) const;
+    // The text's last-modified time in seconds and the nanoseconds within
+    // that second (-1 when the source keeps its times to the second); false
+    // when it cannot be read.
+    virtual bool modifiedAt(const ProjectFile& file, int64_t& seconds, int32_t& nanos) const;
+    // modifiedAt in seconds.
+    bool modifiedTime(const ProjectFile& file, int64_t& time) const {
+        int32_t nanos = 0;
+        return modifiedAt(file, time, nanos);
+    }
     // True when the text changed since the file was parsed.
     virtual bool textChanged(const ProjectFile& file) const;
     // A stream over the current text, or null when it cannot be read.

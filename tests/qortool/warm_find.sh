@@ -47,7 +47,7 @@ at = 8 + 16 + 1
 files, = struct.unpack_from("<I", data, at)
 at += 4
 for _ in range(files):
-    at += 8 + 4 + 4 + 8 + 1 + 4 * 5
+    at += 8 + 4 + 4 + 4 + 8 + 1 + 4 * 5
     length, = struct.unpack_from("<H", data, at)
     at += 2 + length
 arrays, = struct.unpack_from("<I", data, at)

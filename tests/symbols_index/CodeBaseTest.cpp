@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -83,6 +85,42 @@ TEST(CodeBase, UnchangedFilesComeFromTheCacheAndChangedOnesAreParsed) {
               "cannot write the cache file " + source + ": a file that is not a symbol cache file");
     EXPECT_TRUE(db.projectFiles().empty());
     EXPECT_EQ(TempFolder::read(source), "class B {}");
+}
+
+// Sets the modification time of `path` to `seconds` and `nanos`.
+void setTime(const fs::path& path, int64_t seconds, long nanos) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), nanos}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A file saved again within the second it was indexed in keeps its time to
+// the second. The warm start sees the new text all the same: with the
+// snapshot, whose times are to the nanosecond, and without it, as the
+// cache's time to the second is not older than the cache itself. A file
+// older than the cache still comes from it (new text under its old time).
+TEST(CodeBase, ASaveWithinTheIndexedSecondIsSeen) {
+    for (const bool withSnapshot : {true, false}) {
+        TempTree t;
+        t.write("src/a.cs", "class A {}");
+        t.write("src/b.cs", "class B {}");
+        const int64_t second = ::time(nullptr);
+        setTime(t.path / "src/a.cs", second, 100);
+        setTime(t.path / "src/b.cs", second - 3600, 0);
+        const std::string root = (t.path / "src").string();
+        const std::string cache = (t.path / "c.qordb").string();
+        EXPECT_EQ(typeNames(root, cache), "A B ");
+
+        t.write("src/a.cs", "class A2 {}");
+        setTime(t.path / "src/a.cs", second, 200);
+        t.write("src/b.cs", "class B2 {}");
+        setTime(t.path / "src/b.cs", second - 3600, 0);
+        if (!withSnapshot) {
+            // Written within the second of a.cs, as a quick index does.
+            fs::remove(cache + ".index");
+            setTime(cache, second, 999999999);
+        }
+        EXPECT_EQ(typeNames(root, cache), "A2 B ") << (withSnapshot ? "snapshot" : "cache alone");
+    }
 }
 
 ino_t inodeOf(const std::string& path) {

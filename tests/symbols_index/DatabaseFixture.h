@@ -25,8 +25,9 @@
 
 class MemoryTextSource : public ProjectFileTextSource {
 public:
-    bool modifiedTime(const ProjectFile& file, int64_t& time) const override {
+    bool modifiedAt(const ProjectFile& file, int64_t& time, int32_t& nanos) const override {
         auto it = texts.find(file.info().GetFullPath().str());
+        nanos = -1;
         if (it == texts.end())
             return false;
         time = it->second.second;

@@ -115,6 +115,10 @@ bool CodeBase::load(ProjectFileDatabase& db, std::vector<StringX> cppExtensions,
                 return db.findFileByPath(f->info().GetFullPath().view()) != nullptr;
             });
         indexer.adoptCached(std::move(cached));
+        // Floored: a time before 1970 is a second earlier.
+        constexpr int64_t kNsPerSecond = 1000000000;
+        const int64_t ns = cacheStamp.modifiedNs;
+        indexer.setCacheWritten(ns / kNsPerSecond - (ns % kNsPerSecond < 0 ? 1 : 0));
     }
     std::vector<StringX> missing;
     indexer.addPaths(db, paths, library ? db.libraryView() : db.workspaceView(), missing);

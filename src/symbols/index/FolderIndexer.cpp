@@ -72,12 +72,19 @@ void FolderIndexer::addFile(const StringX& path, const WalkedTime& time,
     times_.push_back(time);
 }
 
-bool FolderIndexer::changedSinceCached(size_t i) const {
+bool FolderIndexer::walkedTimeHolds(size_t i) const {
     // The walk read the disk's time; another text source tells its own.
-    const WalkedTime& walked = times_[i];
-    if (!walked.known || &files_[i]->textSource() != &ProjectFileTextSource::disk())
-        return files_[i]->needsReparse();
-    return walked.seconds != files_[i]->modTime;
+    return times_[i].known && &files_[i]->textSource() == &ProjectFileTextSource::disk();
+}
+
+bool FolderIndexer::changedSinceCached(size_t i) const {
+    const ProjectFile& file = *files_[i];
+    const bool changed = walkedTimeHolds(i)
+                             ? file.changedAt(times_[i].seconds, times_[i].nanos)
+                             : file.needsReparse();
+    // Git's racy entries: a save within the second the cache was written
+    // leaves a time to the second as it was.
+    return changed || (file.modTimeNanos < 0 && file.modTime >= cacheWritten_);
 }
 
 std::vector<ProjectFile*> FolderIndexer::unchangedFromCache() {
@@ -86,8 +93,13 @@ std::vector<ProjectFile*> FolderIndexer::unchangedFromCache() {
         if (states_[i] != State::Cached)
             continue;
         states_[i] = changedSinceCached(i) ? State::Changed : State::Unchanged;
-        if (states_[i] == State::Unchanged)
-            out.push_back(files_[i]);
+        if (states_[i] != State::Unchanged)
+            continue;
+        // Older than the cache, so unchanged since before it was written:
+        // the time on disk now is the time of the text the table holds.
+        if (files_[i]->modTimeNanos < 0 && walkedTimeHolds(i))
+            files_[i]->modTimeNanos = times_[i].nanos;
+        out.push_back(files_[i]);
     }
     return out;
 }

@@ -15,7 +15,9 @@
 
 #include "core/StringX.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +38,10 @@ public:
     // Files read from a cache file: a path added later takes its cached
     // file instead of a new one (indexed from its table when unchanged).
     void adoptCached(std::vector<std::unique_ptr<ProjectFile>> files);
+    // The second the cache file was written in. A cached file whose time is
+    // kept to the second only and is not older than that may have been
+    // saved again within that second, unseen: it counts as changed.
+    void setCacheWritten(int64_t seconds) { cacheWritten_ = seconds; }
     // Adds the files below `paths`; paths that name nothing go to `missing`.
     void addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths, ProjectView& view,
                   std::vector<StringX>& missing);
@@ -83,6 +89,8 @@ private:
     // From the second path on, a file may be met again: remembers those
     // added so far.
     void rememberAdded(const std::vector<std::unique_ptr<ProjectFile>>& batch);
+    // Whether times_[i] is the time the file's text source gives.
+    bool walkedTimeHolds(size_t i) const;
     bool changedSinceCached(size_t i) const;
 
     std::vector<StringX> cpp_;
@@ -106,6 +114,7 @@ private:
     enum class State : uint8_t { New, Cached, Unchanged, Changed, Indexed };
     std::vector<State> states_;     // beside files_
     std::vector<WalkedTime> times_; // beside files_
-    size_t fromCache_ = 0;          // files taken from the cache
-    size_t parsed_ = 0;             // files parsed by parseAll
+    int64_t cacheWritten_ = std::numeric_limits<int64_t>::max();
+    size_t fromCache_ = 0; // files taken from the cache
+    size_t parsed_ = 0;    // files parsed by parseAll
 };

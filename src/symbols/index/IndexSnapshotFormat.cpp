@@ -17,6 +17,7 @@ uint64_t tableChecksum(const ProjectFile& f) {
 FileRecord FileRecord::of(const ProjectFile& f) {
     FileRecord r;
     r.time = f.modTime;
+    r.timeNanos = f.modTimeNanos;
     r.tableSize = f.tableSize();
     r.records = f.tableRecordCount();
     r.tableSum = tableChecksum(f);
@@ -29,6 +30,7 @@ FileRecord FileRecord::of(const ProjectFile& f) {
 
 void FileRecord::write(Writer& out) const {
     out.put(time);
+    out.put(timeNanos);
     out.put(tableSize);
     out.put(records);
     out.put(tableSum);
@@ -44,6 +46,7 @@ void FileRecord::write(Writer& out) const {
 
 bool FileRecord::read(Reader& in) {
     time = in.get<int64_t>();
+    timeNanos = in.get<int32_t>();
     tableSize = in.get<uint32_t>();
     records = in.get<uint32_t>();
     tableSum = in.get<uint64_t>();

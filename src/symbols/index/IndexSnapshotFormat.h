@@ -2,9 +2,10 @@
 // writer and its reader.
 //
 // Native byte order (the file is this machine's own cache):
-//   body: "QORIDX03", stamp {u64 size, i64 time} of the cache file, u8 1
+//   body: "QORIDX04", stamp {u64 size, i64 time} of the cache file, u8 1
 //     when every entry of the cache is listed below with its place, u32 file
-//     count, per file {i64 time, u32 table size, u32 record count, u64
+//     count, per file {i64 time, i32 nanoseconds of the time (-1 when not
+//     known), u32 table size, u32 record count, u64
 //     checksum of the table, u8 views, i32 total lines, i32 code lines, i32
 //     file type, u32 position and u32 size of its cache entry (0 and 0 when
 //     the cache holds none), u16 path length, path}, u32 array count, per
@@ -34,14 +35,14 @@ class ProjectFile;
 
 namespace IndexSnapshotFormat {
 
-constexpr char kMagic[8] = {'Q', 'O', 'R', 'I', 'D', 'X', '0', '3'};
+constexpr char kMagic[8] = {'Q', 'O', 'R', 'I', 'D', 'X', '0', '4'};
 // Any version, for replacing an old snapshot.
 constexpr std::string_view kMagicStem{kMagic, 6};
 constexpr unsigned kPagesPerSet = 3;
 constexpr uint32_t kNoArray = std::numeric_limits<uint32_t>::max();
 constexpr size_t kAlign = 8;
 // The bytes of a file's record with an empty path.
-constexpr size_t kMinFileRecord = 8 + 4 + 4 + 8 + 1 + 4 + 4 + 4 + 4 + 4 + 2;
+constexpr size_t kMinFileRecord = 8 + 4 + 4 + 4 + 8 + 1 + 4 + 4 + 4 + 4 + 4 + 2;
 
 inline std::array<const GlobalIndexPage*, kPagesPerSet> pagesOf(const SymbolIndexSet& set) {
     return {&set.allSymbols.page(), &set.types.page(), &set.topLevelTypes.page()};
@@ -127,6 +128,7 @@ uint64_t tableChecksum(const ProjectFile& f);
 // What the snapshot records of one file of the cache.
 struct FileRecord {
     int64_t time = 0;
+    int32_t timeNanos = -1;
     uint32_t tableSize = 0;
     uint32_t records = 0;
     uint64_t tableSum = 0;

@@ -220,6 +220,7 @@ storedFiles(const Opened& opened, const StringX& cachePath, const IndexSnapshotS
             continue; // not in the cache
         auto f = std::make_unique<ProjectFile>(r.path, r.fileType);
         f->modTime = r.time;
+        f->modTimeNanos = r.timeNanos < 1000000000 ? r.timeNanos : -1;
         f->totalLines = r.totalLines;
         f->codeLines = r.codeLines;
         f->setStoredEntry(std::make_unique<StoredEntry>(
