@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +34,20 @@ bool statResolved(std::string_view path, struct stat& status) {
     return !resolved.empty() && ::stat(resolved.c_str(), &status) == 0;
 }
 
+// Where the file name of `path` starts, and its last dot (npos for none).
+void findNameAndDot(std::string_view path, size_t& nameStart, size_t& dot) {
+    nameStart = 0;
+    dot = std::string_view::npos;
+    for (size_t i = path.size(); i-- > 0;) {
+        if (isSeparator(path[i])) {
+            nameStart = i + 1;
+            return;
+        }
+        if (path[i] == '.' && dot == std::string_view::npos)
+            dot = i;
+    }
+}
+
 struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
 };
@@ -51,11 +66,19 @@ bool copyOpenFiles(FILE* from, FILE* to) {
 
 using DirectoryId = std::pair<dev_t, ino_t>;
 
-void listFiles(const std::string& folder, std::vector<StringX>& list,
-               std::set<DirectoryId>& visited) {
+// One walk: every file, or (with `keep`) the files whose name it takes,
+// each with its modification time.
+struct Walk {
+    std::vector<StringX>* plain = nullptr;
+    std::vector<ListedFile>* timed = nullptr;
+    const std::function<bool(std::string_view)>* keep = nullptr;
+    std::set<DirectoryId> visited;
+};
+
+void listFiles(const std::string& folder, Walk& walk) {
     struct stat status;
     if (::stat(folder.c_str(), &status) != 0 ||
-        !visited.insert({status.st_dev, status.st_ino}).second)
+        !walk.visited.insert({status.st_dev, status.st_ino}).second)
         return; // a folder met again through a link would loop
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
@@ -64,33 +87,67 @@ void listFiles(const std::string& folder, std::vector<StringX>& list,
     // file; links and unknown types are looked up (a link may name a folder).
     // Only folders and regular files count: a FIFO, device or socket is no
     // source, and opening one could block or never end.
-    std::vector<std::pair<std::string, unsigned char>> names;
+    struct Entry {
+        std::string name;
+        unsigned char type;
+        bool timed = false;
+        struct timespec time = {};
+    };
+    std::vector<Entry> entries;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         if (name != "." && name != "..")
-            names.emplace_back(name, entry->d_type);
+            entries.push_back({std::string(name), entry->d_type});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    // Looked up by name in the open folder: one component to find, not the
+    // whole path again.
+    const int fd = ::dirfd(dir);
+    for (Entry& e : entries) {
+        if (e.type == DT_DIR)
+            continue;
+        bool known = false;
+        if (e.type != DT_REG) {
+            if (::fstatat(fd, e.name.c_str(), &status, 0) != 0) {
+                e.type = DT_UNKNOWN; // a dangling link
+                continue;
+            }
+            known = true;
+            e.type = S_ISDIR(status.st_mode)   ? DT_DIR
+                     : S_ISREG(status.st_mode) ? DT_REG
+                                               : DT_UNKNOWN;
+            if (e.type != DT_REG)
+                continue;
+        }
+        if (!walk.timed)
+            continue;
+        if (walk.keep && !(*walk.keep)(e.name)) {
+            e.type = DT_UNKNOWN;
+            continue;
+        }
+        if (known || ::fstatat(fd, e.name.c_str(), &status, 0) == 0) {
+            e.timed = true;
+            e.time = status.st_mtim;
+        }
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    for (const auto& [name, type] : names) {
+    for (Entry& e : entries) {
+        if (e.type != DT_DIR && e.type != DT_REG)
+            continue;
         // A walk on disk: '/' even below a relative folder with no slash,
         // where JoinPath would take the path for a Windows one.
         StringX path(folder);
         if (path.view().back() != '/')
             path += '/';
-        path += std::string_view(name);
-        bool isFolder = type == DT_DIR;
-        if (type != DT_DIR && type != DT_REG) {
-            if (::stat(path.c_str(), &status) != 0)
-                continue; // a dangling link
-            isFolder = S_ISDIR(status.st_mode);
-            if (!isFolder && !S_ISREG(status.st_mode))
-                continue;
-        }
-        if (isFolder)
-            listFiles(path.str(), list, visited);
+        path += std::string_view(e.name);
+        if (e.type == DT_DIR)
+            listFiles(path.str(), walk);
+        else if (walk.timed)
+            walk.timed->push_back({std::move(path), e.timed ? int64_t(e.time.tv_sec) : 0,
+                                   e.timed ? int32_t(e.time.tv_nsec) : 0, e.timed});
         else
-            list.push_back(std::move(path));
+            walk.plain->push_back(std::move(path));
     }
 }
 
@@ -120,14 +177,7 @@ void FileInfo::SetPath(std::string_view path) {
 
     size_t nameStart = 0;
     size_t dot = std::string_view::npos;
-    for (size_t i = path.size(); i-- > 0;) {
-        if (isSeparator(path[i])) {
-            nameStart = i + 1;
-            break;
-        }
-        if (path[i] == '.' && dot == std::string_view::npos)
-            dot = i;
-    }
+    findNameAndDot(path, nameStart, dot);
     folder_.assign(path.substr(0, nameStart));
     fileName_.assign(path.substr(nameStart));
     if (dot == std::string_view::npos) {
@@ -136,6 +186,13 @@ void FileInfo::SetPath(std::string_view path) {
         baseName_.assign(path.substr(nameStart, dot - nameStart));
         extension_.assign(path.substr(dot + 1));
     }
+}
+
+std::string_view FileInfo::ExtensionOf(std::string_view path) {
+    size_t nameStart = 0;
+    size_t dot = std::string_view::npos;
+    findNameAndDot(path, nameStart, dot);
+    return dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
 }
 
 void FileInfo::SetExtension(std::string_view extension) {
@@ -293,6 +350,19 @@ void FileInfo::ListFilesRecursive(std::string_view folder, std::vector<StringX>&
     StringX resolved = ResolveExistingPath(folder);
     if (resolved.empty())
         return;
-    std::set<DirectoryId> visited;
-    listFiles(resolved.str(), list, visited);
+    Walk walk;
+    walk.plain = &list;
+    listFiles(resolved.str(), walk);
+}
+
+void FileInfo::ListFilesRecursive(std::string_view folder,
+                                  const std::function<bool(std::string_view name)>& keep,
+                                  std::vector<ListedFile>& list) {
+    StringX resolved = ResolveExistingPath(folder);
+    if (resolved.empty())
+        return;
+    Walk walk;
+    walk.timed = &list;
+    walk.keep = &keep;
+    listFiles(resolved.str(), walk);
 }

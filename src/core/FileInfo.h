@@ -25,8 +25,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
+
+// A file found by FileInfo::ListFilesRecursive with its modification time
+// (seconds since 1970 and nanoseconds); `timed` is false when its status
+// could not be read.
+struct ListedFile {
+    StringX path;
+    int64_t modifiedSeconds = 0;
+    int32_t modifiedNanos = 0;
+    bool timed = false;
+
+    bool operator==(const ListedFile&) const = default;
+};
 
 class FileInfo {
 public:
@@ -53,6 +66,8 @@ public:
     const StringX& GetFileName() const { return fileName_; }
     const StringX& GetExtension() const { return extension_; }
     const StringX& GetFullPath() const { return fullPath_; }
+    // What GetExtension gives for `path`, without making a FileInfo.
+    static std::string_view ExtensionOf(std::string_view path);
 
     // The full path names an existing file that is not a folder.
     bool Exists() const { return IsFile(fullPath_); }
@@ -82,6 +97,12 @@ public:
     // Appends the full path of every file under `folder`, subfolders at the
     // point they are met; entries of a folder in byte order of their names.
     static void ListFilesRecursive(std::string_view folder, std::vector<StringX>& list);
+    // The same walk keeping only the files whose name `keep` takes, each
+    // with its modification time, read by name within its open folder
+    // (cheaper than a stat of the full path later).
+    static void ListFilesRecursive(std::string_view folder,
+                                   const std::function<bool(std::string_view name)>& keep,
+                                   std::vector<ListedFile>& list);
 
     // `folder` + `name` with the separator the folder already uses ("/" in a
     // folder written with forward slashes only, else a backslash) when needed.

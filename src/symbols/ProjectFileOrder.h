@@ -31,16 +31,23 @@ inline bool insertAfterEqual(std::vector<ProjectFile*>& list, ProjectFile* file)
     return true;
 }
 
-// insertBeforeEqual for each of `batch` in turn (none of them in `list`
-// yet), in one pass: a load of thousands of files stays linear.
-inline void insertAllBeforeEqual(std::vector<ProjectFile*>& list, std::vector<ProjectFile*> batch) {
-    insertBatch(list, std::move(batch), nameLess, EqualItems::BeforeOld);
+// Sorts `files` by name, keeping the order of equal names, comparing the
+// first eight bytes of the names as numbers before the names themselves.
+void sortByName(std::vector<ProjectFile*>& files);
+
+// insertBeforeEqual for each of `sorted` in turn (none of them in `list`
+// yet; in the order sortByName gives), in one pass: a load of thousands of
+// files stays linear.
+inline void insertSortedBeforeEqual(std::vector<ProjectFile*>& list,
+                                    std::vector<ProjectFile*> sorted) {
+    insertSortedBatch(list, std::move(sorted), nameLess, EqualItems::BeforeOld);
 }
 
-// insertAfterEqual for each of `batch` in turn (none of them in `list` yet,
-// none twice), in one pass.
-inline void insertAllAfterEqual(std::vector<ProjectFile*>& list, std::vector<ProjectFile*> batch) {
-    insertBatch(list, std::move(batch), nameLess, EqualItems::AfterOld);
+// insertAfterEqual for each of `sorted` in turn (none of them in `list`
+// yet, none twice; in the order sortByName gives), in one pass.
+inline void insertSortedAfterEqual(std::vector<ProjectFile*>& list,
+                                   std::vector<ProjectFile*> sorted) {
+    insertSortedBatch(list, std::move(sorted), nameLess, EqualItems::AfterOld);
 }
 
 } // namespace ProjectFileOrder

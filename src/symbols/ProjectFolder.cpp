@@ -73,7 +73,7 @@ void ProjectFolder::addFile(ProjectFile* file) {
         files_.push_back(file);
 }
 
-void ProjectFolder::addFiles(std::vector<ProjectFile*> files) {
+void ProjectFolder::addSortedFiles(std::vector<ProjectFile*> files) {
     if (ownerKey_)
         for (ProjectFile* file : files)
             file->addRef(ownerKey_);
@@ -82,7 +82,7 @@ void ProjectFolder::addFiles(std::vector<ProjectFile*> files) {
         return;
     }
     // As addFile one by one: before the equal ones already there.
-    ProjectFileOrder::insertAllBeforeEqual(files_, std::move(files));
+    ProjectFileOrder::insertSortedBeforeEqual(files_, std::move(files));
 }
 
 void ProjectFolder::addExtraFile(ProjectFile* file) {

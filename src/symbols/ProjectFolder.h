@@ -72,8 +72,9 @@ public:
     // Takes ownership when this folder owns its subfolders.
     int addSubfolder(ProjectFolder* folder);
     void addFile(ProjectFile* file);
-    // addFile for each of `files` in turn, in one pass over the list.
-    void addFiles(std::vector<ProjectFile*> files);
+    // addFile for each of `files` in turn, in one pass over the list;
+    // `files` in the order ProjectFileOrder::sortByName gives them.
+    void addSortedFiles(std::vector<ProjectFile*> files);
     void addExtraFile(ProjectFile* file);
     void removeFile(ProjectFile* file);
     void removeAllFiles();

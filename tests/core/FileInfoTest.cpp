@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 
 TEST(FileInfo, SplitsPathsIntoTheirParts) {
     struct Case {
@@ -33,6 +35,7 @@ TEST(FileInfo, SplitsPathsIntoTheirParts) {
         EXPECT_EQ(f.GetFileName(), c.fileName) << c.path;
         EXPECT_EQ(f.GetBaseName(), c.baseName) << c.path;
         EXPECT_EQ(f.GetExtension(), c.extension) << c.path;
+        EXPECT_EQ(FileInfo::ExtensionOf(c.path), c.extension) << c.path;
         EXPECT_EQ(f.GetFullPath(), c.path);
     }
 }
@@ -214,4 +217,36 @@ TEST(FileInfo, ListsFilesRecursivelyInNameOrder) {
     std::vector<StringX> none;
     FileInfo::ListFilesRecursive(root + "missing", none);
     EXPECT_TRUE(none.empty());
+}
+
+TEST(FileInfo, ListsTheFilesANameFilterKeepsWithTheirTimes) {
+    TempFolder temp;
+    for (const char* f : {"b.h", "a/z.cpp", "a/deep/x.h", "c.txt", "a/y.h"})
+        temp.write(f, "x");
+    const std::string root = temp.folder();
+    // A link to a file is kept with the time of the file, one to nothing is not.
+    std::filesystem::create_symlink(root + "b.h", root + "a/link.h");
+    std::filesystem::create_symlink(root + "none.h", root + "a/dangling.h");
+    const timespec times[2] = {{0, UTIME_OMIT}, {1234567890, 123456789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (root + "a/y.h").c_str(), times, 0), 0);
+
+    std::vector<ListedFile> list;
+    FileInfo::ListFilesRecursive(
+        temp.path().string(), [](std::string_view name) { return !name.ends_with(".txt"); }, list);
+    std::vector<StringX> paths;
+    for (const ListedFile& f : list) {
+        paths.push_back(f.path);
+        struct stat status;
+        ASSERT_EQ(::stat(f.path.c_str(), &status), 0) << f.path.str();
+        EXPECT_TRUE(f.timed) << f.path.str();
+        EXPECT_EQ(f.modifiedSeconds, status.st_mtim.tv_sec) << f.path.str();
+        EXPECT_EQ(f.modifiedNanos, status.st_mtim.tv_nsec) << f.path.str();
+    }
+    const std::vector<StringX> expected{StringX(root + "a/deep/x.h"), StringX(root + "a/link.h"),
+                                        StringX(root + "a/y.h"), StringX(root + "a/z.cpp"),
+                                        StringX(root + "b.h")};
+    EXPECT_EQ(paths, expected);
+    ASSERT_EQ(list.size(), expected.size());
+    EXPECT_EQ(list[2].modifiedSeconds, 1234567890);
+    EXPECT_EQ(list[2].modifiedNanos, 123456789);
 }

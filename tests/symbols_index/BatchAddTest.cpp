@@ -25,7 +25,11 @@ std::string listsOf(ProjectFileDatabase& db) {
 
 TEST(BatchAdd, GivesTheListsOfOneByOne) {
     const std::vector<std::string> first = {"/a/b.h", "/z/A.h", "/a/a.h", "/c/B.H"};
-    const std::vector<std::string> second = {"/d/a.h", "/e/b.h", "/f/c.h", "/g/A.H", "/h/0.h"};
+    // Names alike in their first eight bytes, or for case, and shorter.
+    const std::vector<std::string> second = {
+        "/d/a.h",      "/e/b.h",          "/f/c.h",          "/g/A.H",
+        "/h/0.h",      "/i/shared_ptr.h", "/j/Shared_Ptr.h", "/k/shared_pointer.h",
+        "/l/shared_p", "/m/shared_",      "/n/SHARED_PTR.h", "/o/shared_ptr.h"};
     ProjectFileDatabase oneByOne(standardFrontEnds());
     ProjectFileDatabase batched(standardFrontEnds());
     for (const auto* paths : {&first, &second}) {

@@ -46,6 +46,29 @@ TEST(ProjectFileDatabase, FilesAreFoundByPathWithoutCaseProjectFilesFirst) {
     EXPECT_EQ(f.db.findFileByPath("/p/a.cs"), nullptr);
 }
 
+TEST(ProjectFileDatabase, ARenamedFileLeavesTheOthersOfItsPathFound) {
+    DatabaseFixture f({{"/p/a.cs", ""}, {"/P/A.cs", ""}, {"/p/b.cs", ""}});
+    auto exactly = [&f](std::string_view path) {
+        for (ProjectFile* file : f.db.projectFiles())
+            if (file->info().GetFullPath() == path)
+                return file;
+        return static_cast<ProjectFile*>(nullptr);
+    };
+    ProjectFile* lower = exactly("/p/a.cs");
+    ProjectFile* upper = exactly("/P/A.cs");
+    ASSERT_TRUE(lower && upper && lower != upper);
+    for (ProjectFile* renamed : {lower, upper}) {
+        ProjectFile* other = renamed == lower ? upper : lower;
+        const std::string old = renamed->info().GetFullPath().str();
+        f.db.renameFile(renamed, "/p/z.cs");
+        EXPECT_EQ(f.db.findFileByPath("/p/A.CS"), other) << old;
+        EXPECT_EQ(f.db.findFileByPath("/p/z.cs"), renamed) << old;
+        f.db.renameFile(renamed, old);
+        EXPECT_EQ(f.db.findFileByPath("/p/z.cs"), nullptr) << old;
+    }
+    EXPECT_EQ(f.db.findFileByPath("/p/b.cs"), f.file("/p/b.cs"));
+}
+
 TEST(ProjectFileDatabase, AFileInBothViewsIsIndexedInEachViewAndOnceOverall) {
     DatabaseFixture f({{"/lib/l.cs", "class L {}"}, {"/p/w.cs", "class W {}"}});
     ProjectFile* lib = f.file("/lib/l.cs");

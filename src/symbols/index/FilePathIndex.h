@@ -11,7 +11,7 @@
 // ahead), then its loose files (in the order added). Borrows the files.
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +26,25 @@ public:
     void remove(ProjectFile* file);
     ProjectFile* find(std::string_view fullPath) const;
     void clear() { byPath_.clear(); }
+    // Room for `count` more paths without growing.
+    void reserve(size_t count) { byPath_.reserve(byPath_.size() + count); }
 
 private:
-    static std::string key(std::string_view path);
+    // Full paths hashed and compared with ASCII letters lower-cased.
+    struct FoldedHash {
+        size_t operator()(std::string_view path) const;
+    };
+    struct FoldedEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    // The files with one path, in lookup order; nearly always one, kept
+    // without a vector of its own.
+    struct Files {
+        ProjectFile* front = nullptr;
+        std::vector<ProjectFile*> more;
+    };
 
-    // ASCII-lowered full path -> the files with that path, in lookup order.
-    std::unordered_map<std::string, std::vector<ProjectFile*>> byPath_;
+    // The key is the path of one of its files (re-pointed when that one
+    // leaves), so no path is copied.
+    std::unordered_map<std::string_view, Files, FoldedHash, FoldedEqual> byPath_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/FileInfo.h"
 #include "core/OrderedWork.h"
+#include "symbols/ProjectFileTextSource.h"
 #include "symbols/index/ProjectFileDatabase.h"
 
 namespace {
@@ -16,27 +17,67 @@ bool listed(const std::vector<StringX>& list, std::string_view extension) {
 } // namespace
 
 int FolderIndexer::fileTypeOf(std::string_view path) const {
-    FileInfo info(path);
-    if (listed(cpp_, info.GetExtension()))
+    const std::string_view extension = FileInfo::ExtensionOf(path);
+    if (listed(cpp_, extension))
         return ProjectFileType::Cpp;
-    if (listed(cs_, info.GetExtension()))
+    if (listed(cs_, extension))
         return ProjectFileType::CSharp;
     return ProjectFileType::NotParsed;
 }
 
-void FolderIndexer::addFile(const StringX& path, std::vector<std::unique_ptr<ProjectFile>>& batch) {
-    if (!seen_.insert(path.str()).second)
+std::unique_ptr<ProjectFile> FolderIndexer::takeCached(std::string_view path) {
+    size_t at = nextCached_;
+    if (at >= cached_.size() || !cached_[at] || cached_[at]->info().GetFullPath().view() != path) {
+        if (!cachedIndexed_) {
+            for (size_t i = 0; i < cached_.size(); ++i)
+                if (cached_[i])
+                    cachedByPath_[cached_[i]->info().GetFullPath().view()] = i;
+            cachedIndexed_ = true;
+        }
+        auto it = cachedByPath_.find(path);
+        if (it == cachedByPath_.end() || !cached_[it->second])
+            return nullptr;
+        at = it->second;
+    }
+    nextCached_ = at + 1;
+    --cachedLeft_;
+    return std::move(cached_[at]);
+}
+
+void FolderIndexer::rememberAdded(const std::vector<std::unique_ptr<ProjectFile>>& batch) {
+    if (checkSeen_)
+        return;
+    checkSeen_ = true;
+    for (const ProjectFile* f : files_)
+        seen_.insert(f->info().GetFullPath().view());
+    for (const auto& f : batch)
+        seen_.insert(f->info().GetFullPath().view());
+}
+
+void FolderIndexer::addFile(const StringX& path, const WalkedTime& time,
+                            std::vector<std::unique_ptr<ProjectFile>>& batch) {
+    if (checkSeen_ && seen_.count(path.view()))
         return;
     State state = State::New;
-    if (auto it = cached_.find(path.str()); it != cached_.end()) {
-        batch.push_back(std::move(it->second));
-        cached_.erase(it);
+    if (std::unique_ptr<ProjectFile> cached = takeCached(path.view())) {
+        batch.push_back(std::move(cached));
         ++fromCache_;
         state = State::Cached;
     } else {
         batch.push_back(std::make_unique<ProjectFile>(path.view(), fileTypeOf(path)));
     }
+    if (checkSeen_)
+        seen_.insert(batch.back()->info().GetFullPath().view());
     states_.push_back(state);
+    times_.push_back(time);
+}
+
+bool FolderIndexer::changedSinceCached(size_t i) const {
+    // The walk read the disk's time; another text source tells its own.
+    const WalkedTime& walked = times_[i];
+    if (!walked.known || &files_[i]->textSource() != &ProjectFileTextSource::disk())
+        return files_[i]->needsReparse();
+    return walked.seconds != files_[i]->modTime;
 }
 
 std::vector<ProjectFile*> FolderIndexer::unchangedFromCache() {
@@ -44,7 +85,7 @@ std::vector<ProjectFile*> FolderIndexer::unchangedFromCache() {
     for (size_t i = 0; i < files_.size(); ++i) {
         if (states_[i] != State::Cached)
             continue;
-        states_[i] = files_[i]->needsReparse() ? State::Changed : State::Unchanged;
+        states_[i] = changedSinceCached(i) ? State::Changed : State::Unchanged;
         if (states_[i] == State::Unchanged)
             out.push_back(files_[i]);
     }
@@ -59,17 +100,30 @@ void FolderIndexer::markChanged(const std::vector<ProjectFile*>& files) {
 }
 
 void FolderIndexer::markIndexed(const std::vector<ProjectFile*>& files) {
-    std::unordered_set<const ProjectFile*> indexed(files.begin(), files.end());
-    for (size_t i = 0; i < files_.size(); ++i)
-        if (states_[i] == State::Unchanged && indexed.count(files_[i]))
-            states_[i] = State::Indexed;
+    // Usually in the order added: matched by a walk, without a set.
+    size_t next = 0;
+    std::unordered_set<const ProjectFile*> indexed;
+    for (size_t i = 0; i < files_.size(); ++i) {
+        if (states_[i] != State::Unchanged)
+            continue;
+        if (next < files.size() && files[next] == files_[i]) {
+            ++next;
+        } else {
+            if (indexed.empty())
+                indexed.insert(files.begin() + long(next), files.end());
+            if (!indexed.count(files_[i]))
+                continue;
+        }
+        states_[i] = State::Indexed;
+    }
 }
 
 void FolderIndexer::adoptCached(std::vector<std::unique_ptr<ProjectFile>> files) {
-    for (auto& f : files) {
-        std::string path = f->info().GetFullPath().str();
-        cached_[path] = std::move(f);
-    }
+    for (auto& f : files)
+        cached_.push_back(std::move(f));
+    cachedLeft_ = cached_.size();
+    cachedIndexed_ = false;
+    cachedByPath_.clear();
 }
 
 void FolderIndexer::addPaths(ProjectFileDatabase& db, const std::vector<StringX>& paths,
@@ -77,15 +131,19 @@ void FolderIndexer::addPaths(ProjectFileDatabase& db, const std::vector<StringX>
     // Added to the database in one batch: its sorted lists take them in one
     // pass each instead of one insertion per file.
     std::vector<std::unique_ptr<ProjectFile>> batch;
+    const std::function<bool(std::string_view)> wanted = [this](std::string_view name) {
+        return fileTypeOf(name) != ProjectFileType::NotParsed;
+    };
     for (const StringX& path : paths) {
+        if (rootsAdded_++ != 0)
+            rememberAdded(batch);
         if (FileInfo::IsDirectory(path)) {
-            std::vector<StringX> found;
-            FileInfo::ListFilesRecursive(path, found);
-            for (const StringX& f : found)
-                if (fileTypeOf(f) != ProjectFileType::NotParsed)
-                    addFile(f, batch);
+            std::vector<ListedFile> found;
+            FileInfo::ListFilesRecursive(path, wanted, found);
+            for (const ListedFile& f : found)
+                addFile(f.path, {f.modifiedSeconds, f.modifiedNanos, f.timed}, batch);
         } else if (FileInfo::IsFile(path)) {
-            addFile(path, batch);
+            addFile(path, {}, batch);
         } else {
             missing.push_back(path);
         }

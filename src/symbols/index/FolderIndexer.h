@@ -63,21 +63,49 @@ public:
     // After parseAll: every added file came from the cache unchanged and
     // the cache held no other file, so writing it again would change nothing.
     bool cacheUpToDate() const {
-        return parsed_ == 0 && cached_.empty() && fromCache_ == files_.size();
+        return parsed_ == 0 && cachedLeft_ == 0 && fromCache_ == files_.size();
     }
 
 private:
-    // Queues the file at `path` for the database (states_ gets its state).
-    void addFile(const StringX& path, std::vector<std::unique_ptr<ProjectFile>>& batch);
+    // A file's modification time from the folder walk; unknown for a file
+    // named directly or whose status could not be read then.
+    struct WalkedTime {
+        int64_t seconds = 0;
+        int32_t nanos = 0;
+        bool known = false;
+    };
+    // Queues the file at `path` for the database (states_ and times_ get
+    // its state and walked time).
+    void addFile(const StringX& path, const WalkedTime& time,
+                 std::vector<std::unique_ptr<ProjectFile>>& batch);
+    // Takes the cached file of `path` out of cached_; null when none.
+    std::unique_ptr<ProjectFile> takeCached(std::string_view path);
+    // From the second path on, a file may be met again: remembers those
+    // added so far.
+    void rememberAdded(const std::vector<std::unique_ptr<ProjectFile>>& batch);
+    bool changedSinceCached(size_t i) const;
 
     std::vector<StringX> cpp_;
     std::vector<StringX> cs_;
-    std::unordered_set<std::string> seen_;
-    std::unordered_map<std::string, std::unique_ptr<ProjectFile>> cached_;
+    // Files read from the cache in its order, taken as paths are added: in
+    // that order while the paths follow it (a warm start walks the tree as
+    // the cache was written), else through cachedByPath_, made on the first
+    // path out of order. A taken file's slot is null.
+    std::vector<std::unique_ptr<ProjectFile>> cached_;
+    size_t nextCached_ = 0;
+    size_t cachedLeft_ = 0;
+    bool cachedIndexed_ = false;
+    std::unordered_map<std::string_view, size_t> cachedByPath_; // last of a path wins
+    // Paths added, as views of the files' own paths; kept from the second
+    // path given on (one walk never meets a path twice).
+    bool checkSeen_ = false;
+    std::unordered_set<std::string_view> seen_;
+    size_t rootsAdded_ = 0;
     std::vector<ProjectFile*> files_;
     std::vector<ProjectFile*> unreadable_;
     enum class State : uint8_t { New, Cached, Unchanged, Changed, Indexed };
-    std::vector<State> states_; // beside files_
-    size_t fromCache_ = 0;      // files taken from the cache
-    size_t parsed_ = 0;         // files parsed by parseAll
+    std::vector<State> states_;     // beside files_
+    std::vector<WalkedTime> times_; // beside files_
+    size_t fromCache_ = 0;          // files taken from the cache
+    size_t parsed_ = 0;             // files parsed by parseAll
 };

@@ -3,9 +3,9 @@
 // purging each have a file of their own beside this one.
 #include "symbols/index/ProjectFileDatabase.h"
 
+#include "symbols/ProjectFileOrder.h"
 #include "symbols/ProjectFileTextSource.h"
 #include "symbols/index/GlobalIndexBulkBuild.h"
-#include "symbols/ProjectFileOrder.h"
 
 #include <algorithm>
 
@@ -78,6 +78,7 @@ ProjectFileDatabase::addProjectFilesAtRoot(std::vector<std::unique_ptr<ProjectFi
                                            ProjectView& view) {
     std::vector<ProjectFile*> added;
     added.reserve(files.size());
+    byPath_.reserve(files.size());
     for (std::unique_ptr<ProjectFile>& file : files) {
         ProjectFile* f = file.get();
         const int32_t id = assignId(f);
@@ -86,9 +87,12 @@ ProjectFileDatabase::addProjectFilesAtRoot(std::vector<std::unique_ptr<ProjectFi
         byPath_.add(f, FilePathIndex::First);
         added.push_back(f);
     }
-    ProjectFileOrder::insertAllBeforeEqual(projectFiles_, added);
-    view.addFiles(added);
-    view.root().addFiles(added);
+    // Sorted once for the three lists.
+    std::vector<ProjectFile*> sorted = added;
+    ProjectFileOrder::sortByName(sorted);
+    ProjectFileOrder::insertSortedBeforeEqual(projectFiles_, sorted);
+    view.addSortedFiles(sorted);
+    view.root().addSortedFiles(std::move(sorted));
     invalidateAllAssociated();
     return added;
 }

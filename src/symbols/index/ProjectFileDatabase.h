@@ -43,8 +43,9 @@ public:
     // Sorted by name with extension (case-insensitive), no duplicates; a name
     // equal but for case goes after the ones already there.
     void addFile(ProjectFile* file);
-    // addFile for each of `files` (none in the view yet) in one pass.
-    void addFiles(std::vector<ProjectFile*> files);
+    // addFile for each of `files` (none in the view yet) in one pass;
+    // `files` in the order ProjectFileOrder::sortByName gives them.
+    void addSortedFiles(std::vector<ProjectFile*> files);
     void addFolder(ProjectFolder* folder, ProjectFolder* parent);
     void removeFile(ProjectFile* file);
     // Flattens the tree into folders(), depth first.

@@ -30,8 +30,8 @@ void ProjectView::addFile(ProjectFile* file) {
     ProjectFileOrder::insertAfterEqual(files_, file);
 }
 
-void ProjectView::addFiles(std::vector<ProjectFile*> files) {
-    ProjectFileOrder::insertAllAfterEqual(files_, std::move(files));
+void ProjectView::addSortedFiles(std::vector<ProjectFile*> files) {
+    ProjectFileOrder::insertSortedAfterEqual(files_, std::move(files));
 }
 
 void ProjectView::removeFile(ProjectFile* file) {
