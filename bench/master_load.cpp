@@ -4,6 +4,13 @@
 // indexed, and the longest slice (the time the panel cannot answer).
 //
 //   bench_master_load [--rule standalone|100ms] [--cpu-clock] [--no-watch] TREE
+//   bench_master_load [...] --library LIB.qorlib [--dump FILE]
+//
+// With --library the library file is queued instead (its loader reads the
+// cache and index snapshot beside it, and the close writes them): a warm
+// open when they are there. --dump writes every entry of the index pages of
+// the database and both views, and the results of a few filters, as text
+// lines (kind, scope, name, path, line), to compare two opens.
 //
 // The standalone adapter lets a slice go on while less than 2000 ms have
 // passed; adapters of the IDEs with an editor stop after 100 ms. On a busy
@@ -15,9 +22,11 @@
 // slice and all slices in processor time, peak RSS in MB.
 #include "core/FileInfo.h"
 #include "database/MasterDatabase.h"
+#include "database/loaders/ProjectLoaders.h"
 #include "ide/QorIde.h"
 #include "options/AppProperties.h"
 #include "platform/EventLoop.h"
+#include "symbols/FilterFinder.h"
 #include "symbols/ProjectFolder.h"
 #include "symbols/frontends/StandardFrontEnds.h"
 #include "symbols/index/ProjectFileDatabase.h"
@@ -120,8 +129,39 @@ bool listed(const std::vector<StringX>& extensions, std::string_view extension) 
 
 int usage() {
     std::fprintf(stderr, "usage: bench_master_load [--rule standalone|100ms] [--cpu-clock] "
-                         "[--no-watch] TREE\n");
+                         "[--no-watch] (TREE | --library FILE [--dump FILE])\n");
     return 2;
+}
+
+void dumpEntry(std::FILE* out, const ProjectFileDatabase& db, const GlobalIndexEntry& e) {
+    const ProjectFile* file = db.fileById(e.fileId);
+    const RecordKey k =
+        file ? RecordKey::read(file->symbols().symbolTable(), e.recordOffset) : RecordKey();
+    std::fprintf(out, "%d\t%.*s\t%.*s\t%s\t%u\n", k.kind, int(k.scope.size()), k.scope.data(),
+                 int(k.name.size()), k.name.data(), file ? file->info().GetFullPath().c_str() : "?",
+                 k.line);
+}
+
+// Every entry of every page of the three index sets, then a few searches.
+bool dump(const char* path, const ProjectFileDatabase& db) {
+    std::FILE* out = std::fopen(path, "w");
+    if (!out)
+        return false;
+    for (const SymbolIndexSet* set : db.indexSets())
+        for (const GlobalIndexDatabase* index :
+             {&set->allSymbols, &set->types, &set->topLevelTypes}) {
+            std::fprintf(out, "page\t%u\n", index->page().count());
+            for (const GlobalIndexEntry& e : index->page().names().entries())
+                dumpEntry(out, db, e);
+        }
+    for (const char* filter : {"shared_ptr", "*ptr", "shared ptr", "detail::"}) {
+        GlobalIndexPage result;
+        result.search(db, FilterFinder(filter), db.indexes().allSymbols.page());
+        std::fprintf(out, ">\t%s\n", filter);
+        for (const GlobalIndexEntry& e : result.effectivePage().names().entries())
+            dumpEntry(out, db, e);
+    }
+    return std::fclose(out) == 0;
 }
 
 } // namespace
@@ -131,6 +171,8 @@ int main(int argc, char** argv) {
     bool watch = true;
     bool cpuClock = false;
     const char* tree = nullptr;
+    const char* library = nullptr;
+    const char* dumpPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rule") == 0 && i + 1 < argc) {
             std::string rule = argv[++i];
@@ -141,20 +183,25 @@ int main(int argc, char** argv) {
             cpuClock = true;
         } else if (std::strcmp(argv[i], "--no-watch") == 0) {
             watch = false;
+        } else if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc) {
+            library = argv[++i];
+        } else if (std::strcmp(argv[i], "--dump") == 0 && i + 1 < argc) {
+            dumpPath = argv[++i];
         } else if (!tree && argv[i][0] != '-') {
             tree = argv[i];
         } else {
             return usage();
         }
     }
-    if (!tree)
+    if (!tree == !library || (dumpPath && !library))
         return usage();
 
     AppProperties properties;
     GlobalOptions& options = properties.GetGlobalOptions();
     options.SetDefaults();
     std::vector<StringX> all;
-    FileInfo::ListFilesRecursive(tree, all);
+    if (tree)
+        FileInfo::ListFilesRecursive(tree, all);
     std::vector<StringX> files;
     for (const StringX& path : all) {
         const FileInfo info(path);
@@ -173,8 +220,11 @@ int main(int argc, char** argv) {
     master.setIde(&ide);
     SliceTimer timer(loop, ide);
     master.setObserver(&timer);
+    installStandardLoaders(master);
 
     const Clock::time_point start = Clock::now();
+    if (library)
+        master.enqueue(std::make_unique<FileToParse>(FileInfo(library).GetFullPath()));
     for (const StringX& path : files) {
         auto item = std::make_unique<FileToParse>(path);
         item->folderKind = FileToParse::ManuallyAddedFiles;
@@ -217,6 +267,11 @@ int main(int argc, char** argv) {
                     *std::max_element(timer.finishing.begin(), timer.finishing.end()));
     }
     std::printf("peak RSS MB\t%.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("files from index snapshots\t%zu\n", master.filesFromSnapshots());
+    if (dumpPath && !dump(dumpPath, db)) {
+        std::fprintf(stderr, "bench_master_load: cannot write %s\n", dumpPath);
+        return 1;
+    }
     master.setObserver(nullptr);
     master.shutDown();
     return 0;
