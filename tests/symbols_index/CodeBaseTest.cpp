@@ -123,6 +123,48 @@ TEST(CodeBase, ASaveWithinTheIndexedSecondIsSeen) {
     }
 }
 
+// Cached files are taken as the walk meets them, in the order the cache
+// lists them while the walk follows it. Paths given in another order, twice,
+// or a file before its folder still take every file from the cache and its
+// snapshot, each once (new text under the old time stays unseen).
+TEST(CodeBase, CachedFilesAreTakenWhateverTheOrderOfThePaths) {
+    TempTree t;
+    fs::create_directories(t.path / "lib");
+    t.write("src/a.cs", "class A {}");
+    t.write("lib/b.cs", "class B {}");
+    t.write("lib/c.cs", "class C {}");
+    const std::string src = (t.path / "src").string();
+    const std::string lib = (t.path / "lib").string();
+    const std::string cache = (t.path / "c.qordb").string();
+    auto load = [&](const std::vector<std::string>& paths, size_t& files) {
+        CodeBase cb;
+        for (const std::string& p : paths)
+            cb.paths.emplace_back(p);
+        cb.cachePath = cache;
+        ProjectFileDatabase db(standardFrontEnds());
+        std::string error;
+        EXPECT_TRUE(cb.load(db, {"h"}, {"cs"}, false, error)) << error;
+        files = db.projectFiles().size();
+        std::string out = std::to_string(cb.filesFromSnapshot) + ":";
+        for (const GlobalIndexEntry& e : db.indexes().types.page().names().entries())
+            out += " " + std::string(GlobalIndexPage::keyOf(e, db).name);
+        return out;
+    };
+    size_t files = 0;
+    EXPECT_EQ(load({src, lib}, files), "0: A B C");
+    for (const char* name : {"src/a.cs", "lib/b.cs", "lib/c.cs"}) {
+        const auto time = fs::last_write_time(t.path / name);
+        t.write(name, "class New {}");
+        fs::last_write_time(t.path / name, time);
+    }
+    const std::vector<std::vector<std::string>> orders = {
+        {src, lib}, {lib, src}, {src, lib, src}, {lib + "/c.cs", src, lib}};
+    for (const auto& paths : orders) {
+        EXPECT_EQ(load(paths, files), "3: A B C") << paths.front() << " first of " << paths.size();
+        EXPECT_EQ(files, 3u);
+    }
+}
+
 ino_t inodeOf(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
