@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -143,6 +144,26 @@ std::string AtomicFileWriter::checkTarget(const StringX& path, const AtomicWrite
            std::string(options.kind.empty() ? std::string_view("file of this kind") : options.kind);
 }
 
+namespace {
+
+// Puts the file at `path` (on disk already) back into the page cache in
+// 4 KB pages: its written pages are dropped and read again with readahead
+// off, in large reads.
+void keepInSmallPages(const StringX& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+    std::vector<char> buffer(size_t(1) << 20);
+    off_t at = 0;
+    for (ssize_t n; (n = ::pread(fd, buffer.data(), buffer.size(), at)) > 0;)
+        at += n;
+    ::close(fd);
+}
+
+} // namespace
+
 bool AtomicFileWriter::open() {
     discard();
     error_.clear();
@@ -202,7 +223,7 @@ bool AtomicFileWriter::commit() {
     if (::fsync(fd_) != 0)
         return fail(fileErrorText(errno));
     if (options_.readAtRandom)
-        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_DONTNEED);
+        keepInSmallPages(temporary_);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)

@@ -39,9 +39,10 @@ struct AtomicWriteOptions {
     std::string_view kind = {};
     std::function<bool(std::string_view head)> isKind = {};
     // The file is mapped and read at scattered places: once it is on disk,
-    // its pages leave the page cache, so that a reader brings in only the
-    // pages it touches. (Written, the cache holds it in large pages, and a
-    // mapping that touches one byte of such a page gets all of it resident.)
+    // it is read back into the page cache in 4 KB pages (its written pages
+    // dropped, then read with readahead off). Written, the page cache holds
+    // it in large pages, and a mapping that touches one byte of such a page
+    // gets all of it resident.
     bool readAtRandom = false;
 };
 
