@@ -201,6 +201,8 @@ bool AtomicFileWriter::commit() {
         return fail("not open");
     if (::fsync(fd_) != 0)
         return fail(fileErrorText(errno));
+    if (options_.readAtRandom)
+        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_DONTNEED);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)

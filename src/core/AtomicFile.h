@@ -38,6 +38,11 @@ struct AtomicWriteOptions {
     // overwrites a file of another kind (a source file named as the cache).
     std::string_view kind = {};
     std::function<bool(std::string_view head)> isKind = {};
+    // The file is mapped and read at scattered places: once it is on disk,
+    // its pages leave the page cache, so that a reader brings in only the
+    // pages it touches. (Written, the cache holds it in large pages, and a
+    // mapping that touches one byte of such a page gets all of it resident.)
+    bool readAtRandom = false;
 };
 
 class AtomicFileWriter {

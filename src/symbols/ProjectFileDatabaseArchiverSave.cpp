@@ -41,7 +41,7 @@ void writeCache(BinArchive& out, const std::vector<ProjectFile*>& files) {
 } // namespace
 
 AtomicWriteOptions ProjectFileDatabaseArchiver::writeOptions() {
-    return {.kind = kKindName, .isKind = startsWithMagic};
+    return {.kind = kKindName, .isKind = startsWithMagic, .readAtRandom = true};
 }
 
 bool ProjectFileDatabaseArchiver::save(const StringX& path, const std::vector<ProjectFile*>& files,

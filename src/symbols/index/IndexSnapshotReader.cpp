@@ -59,17 +59,63 @@ Reader bodyReader(const Proven& snapshot) {
                   snapshot.checked.get());
 }
 
-// Every file record of a proven body; false when they do not read.
-bool readRecords(Reader& in, const Proven& snapshot, std::vector<FileRecord>& out) {
+// Calls visit(record, place) for each file record of a proven body, in
+// turn; false when they do not read (some may have been visited).
+template <class Visit> bool forEachRecord(Reader& in, const Proven& snapshot, Visit visit) {
     const uint32_t count = in.get<uint32_t>();
     if (!in.ok() || count > snapshot.body.size() / kMinFileRecord)
         return false;
-    out.resize(count);
-    for (FileRecord& record : out)
+    FileRecord record;
+    for (uint32_t place = 0; place < count; ++place) {
         if (!record.read(in))
             return false;
+        visit(record, place);
+    }
     return true;
 }
+
+// Every file record of a proven body; false when they do not read.
+bool readRecords(Reader& in, const Proven& snapshot, std::vector<FileRecord>& out) {
+    return forEachRecord(in, snapshot,
+                         [&out](const FileRecord& record, uint32_t) { out.push_back(record); });
+}
+
+// The files of a list found by path: in the list's order while the paths
+// asked for follow it (the usual warm start), else through a map made on
+// the first path out of order. Each file is found once.
+class FileFinder {
+public:
+    explicit FileFinder(const std::vector<ProjectFile*>& files)
+        : files_(files), taken_(files.size()) {}
+
+    // The place in the list of the file at `path` not taken yet, or -1.
+    ptrdiff_t find(std::string_view path) {
+        size_t at = next_;
+        if (at >= files_.size() || taken_[at] || files_[at]->info().GetFullPath().view() != path) {
+            if (!mapped_) {
+                for (size_t i = 0; i < files_.size(); ++i)
+                    byPath_.emplace(files_[i]->info().GetFullPath().view(), i);
+                mapped_ = true;
+            }
+            auto it = byPath_.find(path);
+            if (it == byPath_.end() || taken_[it->second])
+                return -1;
+            at = it->second;
+        }
+        return ptrdiff_t(at);
+    }
+    void take(ptrdiff_t at) {
+        taken_[size_t(at)] = true;
+        next_ = size_t(at) + 1;
+    }
+
+private:
+    const std::vector<ProjectFile*>& files_;
+    std::vector<bool> taken_;
+    size_t next_ = 0;
+    bool mapped_ = false;
+    std::unordered_map<std::string_view, size_t> byPath_;
+};
 
 } // namespace
 
@@ -91,29 +137,23 @@ std::vector<ProjectFile*> installProven(const Opened& opened, ProjectFileDatabas
     if (!(Head::read(in).stamp == cache))
         return {};
 
-    std::unordered_map<std::string_view, ProjectFile*> byPath;
-    for (ProjectFile* f : unchanged)
-        byPath.emplace(f->info().GetFullPath().view(), f);
-    std::vector<FileRecord> records;
-    if (!readRecords(in, snapshot, records))
-        return {};
+    FileFinder finder(unchanged);
     std::vector<int32_t> idOfPlace;
     std::vector<ProjectFile*> matched;
     bool placesAreIds = true;
-    for (size_t place = 0; place < records.size(); ++place) {
-        const FileRecord& record = records[place];
+    const bool read = forEachRecord(in, snapshot, [&](const FileRecord& record, uint32_t place) {
         int32_t id = -1;
-        auto it = byPath.find(record.path);
-        ProjectFile* f = it == byPath.end() ? nullptr : it->second;
+        const ptrdiff_t at = finder.find(record.path);
+        ProjectFile* f = at < 0 ? nullptr : unchanged[size_t(at)];
         if (f && record.sameTable(*f) && db.indexSetsOf(*f) == record.views) {
             id = f->id();
             matched.push_back(f);
-            byPath.erase(it); // a path listed twice counts once
+            finder.take(at); // a path listed twice counts once
         }
         placesAreIds = placesAreIds && id == int32_t(place);
         idOfPlace.push_back(id);
-    }
-    if (matched.empty())
+    });
+    if (!read || matched.empty())
         return {};
 
     // The arrays are used where they lie when they need no change at all.
@@ -204,8 +244,7 @@ storedFiles(const Opened& opened, const StringX& cachePath, const IndexSnapshotS
         return {};
     Reader in = bodyReader(snapshot);
     const Head head = Head::read(in);
-    std::vector<FileRecord> records;
-    if (!head.entriesComplete || !(head.stamp == cache) || !readRecords(in, snapshot, records))
+    if (!head.entriesComplete || !(head.stamp == cache))
         return {};
     // The cache as it is now, under a lease: the very file the snapshot was
     // written for, and its bytes stay as they are while any entry needs them.
@@ -214,10 +253,9 @@ storedFiles(const Opened& opened, const StringX& cachePath, const IndexSnapshotS
         mapped->identity().modifiedNs != head.stamp.modifiedNs)
         return {};
     std::vector<std::unique_ptr<ProjectFile>> files;
-    files.reserve(records.size());
-    for (const FileRecord& r : records) {
+    const bool read = forEachRecord(in, snapshot, [&](const FileRecord& r, uint32_t) {
         if (r.entrySize == 0)
-            continue; // not in the cache
+            return; // not in the cache
         auto f = std::make_unique<ProjectFile>(r.path, r.fileType);
         f->modTime = r.time;
         f->modTimeNanos = r.timeNanos < 1000000000 ? r.timeNanos : -1;
@@ -226,7 +264,9 @@ storedFiles(const Opened& opened, const StringX& cachePath, const IndexSnapshotS
         f->setStoredEntry(std::make_unique<StoredEntry>(
             StoredEntry{mapped, r.entryPosition, r.entrySize, r.tableSize, r.records, r.tableSum}));
         files.push_back(std::move(f));
-    }
+    });
+    if (!read)
+        return {};
     return files;
 } catch (const DamagedBytesException&) {
     return {};

@@ -17,9 +17,10 @@ namespace {
 
 // A snapshot replaces only a snapshot of any version (or an empty file).
 bool writeSnapshotFile(const StringX& path, const std::string& bytes) {
-    AtomicWriteOptions options{.kind = "index snapshot", .isKind = [](std::string_view head) {
-                                   return head.starts_with(kMagicStem);
-                               }};
+    AtomicWriteOptions options{
+        .kind = "index snapshot",
+        .isKind = [](std::string_view head) { return head.starts_with(kMagicStem); },
+        .readAtRandom = true};
     return writeFileAtomically(path, bytes, options);
 }
 
