@@ -144,7 +144,9 @@ public:
     // come from the snapshot's list and each reads its entry when first used
     // (symbols/StoredEntry.h). The first claimed file that is indexed from
     // the cache installs the snapshot's index entries of every claimed file
-    // that has not changed, instead of sorting their symbols again.
+    // that has not changed, instead of sorting their symbols again, unless
+    // other files are to be sorted in the same work (another cache's files
+    // waiting, files already queued): then all are indexed in one sort.
     bool loadCacheFile(const StringX& path);
     // The first cached file with this full path (case-insensitive), removed
     // from the cached files; null when none.
@@ -253,9 +255,10 @@ private:
         std::vector<std::pair<StringX, ProjectFile*>> claimed; // path, file
     };
     // Installs the snapshot of the cache `file` was claimed from, when not
-    // done yet.
+    // done yet and no other file is sorted with it; else forgets it.
     void installSnapshotOf(const ProjectFile& file);
     void installSnapshot(LoadedCache& cache);
+    void forgetSnapshot(LoadedCache& cache);
     // Whether the file's index entries came from a snapshot and its queued
     // item has not been handled yet; forgets it.
     bool takeIndexedFromSnapshot(const ProjectFile& file);

@@ -96,8 +96,35 @@ void MasterDatabase::dropCachedFiles() {
 
 void MasterDatabase::installSnapshotOf(const ProjectFile& file) {
     auto from = claimedFrom_.find(&file);
-    if (from != claimedFrom_.end() && loadedCaches_[from->second].snapshot)
-        installSnapshot(loadedCaches_[from->second]);
+    if (from == claimedFrom_.end() || !loadedCaches_[from->second].snapshot)
+        return;
+    LoadedCache& cache = loadedCaches_[from->second];
+    // A sorted run merged into filled pages costs a key read per entry (and
+    // every table of the pages' entries), where one sort of all the files
+    // of a work frame reads no key twice. So when other files are sorted in
+    // this frame (another cache's waiting to be indexed, or files already
+    // queued), the cache's files are indexed from their tables with them,
+    // in one sort; alone, its entries are installed (merged into what the
+    // pages hold, which sorting them would end with too).
+    const bool alone = std::none_of(
+        loadedCaches_.begin(), loadedCaches_.end(), [&cache](const LoadedCache& other) {
+            return &other != &cache && other.snapshot && !other.claimed.empty();
+        });
+    if (alone && database_->nothingQueuedForIndexes()) {
+        installSnapshot(cache);
+        return;
+    }
+    // Sound and written for this very cache: no need to write it again.
+    if (cache.filesFromList)
+        snapshotsHeld_.insert(asciiLowerCase(cache.path));
+    forgetSnapshot(cache);
+}
+
+void MasterDatabase::forgetSnapshot(LoadedCache& cache) {
+    for (const auto& claimed : cache.claimed)
+        claimedFrom_.erase(claimed.second);
+    cache.claimed.clear();
+    cache.snapshot.reset();
 }
 
 void MasterDatabase::installSnapshot(LoadedCache& cache) {
@@ -134,10 +161,7 @@ void MasterDatabase::installSnapshot(LoadedCache& cache) {
     filesFromSnapshots_ += installed.size();
     if (cache.filesFromList && damaged.empty() && installed.size() == cache.fileCount)
         snapshotsHeld_.insert(asciiLowerCase(cache.path));
-    for (const auto& claimed : cache.claimed)
-        claimedFrom_.erase(claimed.second);
-    cache.claimed.clear();
-    cache.snapshot.reset(); // the arrays installed keep what they use of it
+    forgetSnapshot(cache); // the arrays installed keep what they use of it
 }
 
 bool MasterDatabase::takeIndexedFromSnapshot(const ProjectFile& file) {

@@ -90,6 +90,10 @@ void ProjectFileDatabase::adoptIndexedFromStore(ProjectFile* file) {
         endIndexUpdates();
 }
 
+bool ProjectFileDatabase::nothingQueuedForIndexes() const {
+    return !bulkBuild_ || bulkBuild_->empty();
+}
+
 std::array<SymbolIndexSet*, 3> ProjectFileDatabase::indexSets() {
     return {&indexes_, &workspaceView_.indexes(), &libraryView_.indexes()};
 }
