@@ -145,8 +145,8 @@ public:
     // (symbols/StoredEntry.h). The first claimed file that is indexed from
     // the cache installs the snapshot's index entries of every claimed file
     // that has not changed, instead of sorting their symbols again, unless
-    // other files are to be sorted in the same work (another cache's files
-    // waiting, files already queued): then all are indexed in one sort.
+    // many other symbols are to be sorted in the same work (another cache's
+    // files waiting, more than a few queued): then all are sorted at once.
     bool loadCacheFile(const StringX& path);
     // The first cached file with this full path (case-insensitive), removed
     // from the cached files; null when none.

@@ -26,6 +26,10 @@ StringX snapshotPathFor(const StringX& cachePath) {
     return cachePath + ".index";
 }
 
+// A snapshot is installed while the symbols queued for the sort in the same
+// work are at most one per this many records of the cache's files.
+constexpr size_t kFewQueuedPerRecord = 8;
+
 } // namespace
 
 bool MasterDatabase::loadCacheFile(const StringX& path) {
@@ -101,16 +105,22 @@ void MasterDatabase::installSnapshotOf(const ProjectFile& file) {
     LoadedCache& cache = loadedCaches_[from->second];
     // A sorted run merged into filled pages costs a key read per entry (and
     // every table of the pages' entries), where one sort of all the files
-    // of a work frame reads no key twice. So when other files are sorted in
-    // this frame (another cache's waiting to be indexed, or files already
-    // queued), the cache's files are indexed from their tables with them,
-    // in one sort; alone, its entries are installed (merged into what the
-    // pages hold, which sorting them would end with too).
+    // of a work reads no key twice. So when many other symbols are sorted
+    // in this work (another cache's files waiting to be indexed, or more
+    // than a few already queued), the cache's files are indexed from their
+    // tables with them, in one sort; otherwise its entries are installed
+    // (merged into what the pages hold, which sorting them would end with
+    // too) and the few queued are merged in after.
     const bool alone = std::none_of(
         loadedCaches_.begin(), loadedCaches_.end(), [&cache](const LoadedCache& other) {
             return &other != &cache && other.snapshot && !other.claimed.empty();
         });
-    if (alone && database_->nothingQueuedForIndexes()) {
+    size_t records = 0;
+    for (const auto& [path, claimed] : cache.claimed)
+        if (database_->findFileByPath(path) == claimed)
+            records += claimed->storedEntry() ? claimed->storedEntry()->recordCount
+                                              : claimed->symbols().recordCount();
+    if (alone && database_->queuedForIndexes() <= records / kFewQueuedPerRecord) {
         installSnapshot(cache);
         return;
     }

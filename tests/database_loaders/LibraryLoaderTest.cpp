@@ -96,6 +96,21 @@ TEST_F(LibraryLoaderTest, ReorderedFoldersKeepTheirObjects) {
     EXPECT_FALSE(find(tmp.folder() + "h/a.h")) << "its folder is gone: purged";
 }
 
+TEST_F(LibraryLoaderTest, AFileIndexedBeforeTheLibraryListsItIsInTheLibrarysIndexToo) {
+    const std::string header = write("h/a.h", "class Shared {};\n");
+    queue(header, FileToParse::ManuallyAddedFiles);
+    master->processAllNow();
+    ide.opened = 0;
+    load(write("L.qorlib", library("<Directory path=\"" + tmp.folder() + "h\"/>\n")));
+    EXPECT_EQ(ide.opened, 0) << "indexed again from its table";
+    std::vector<std::string> names;
+    for (const GlobalIndexEntry& e :
+         db().libraryView().indexes().allSymbols.page().names().entries())
+        names.emplace_back(GlobalIndexPage::keyOf(e, db()).name);
+    EXPECT_THAT(names, ElementsAre("Shared"));
+    EXPECT_THAT(indexedNames(header), ElementsAre("Shared")) << "once in the database's";
+}
+
 TEST_F(LibraryLoaderTest, UnreadableLibrariesMakeNoFolder) {
     LogCapture log;
     const std::string deep = [] {

@@ -13,8 +13,12 @@ ProjectFile* addListedFile(MasterDatabase& master, ProjectFolder* folder, const 
     ProjectFileDatabase& db = *master.database();
     const StringX& path = info.GetFullPath();
     bool fromCache = false;
+    bool reindex = false;
     ProjectFile* file = db.findFileByPath(path);
     if (file) {
+        // Indexed before this view listed it: indexed again (from its
+        // table), so that the view's index takes its entries too.
+        reindex = db.isIndexed(*file) && !view.references(*file);
         db.addFileToView(file, view);
     } else {
         std::unique_ptr<ProjectFile> created = master.takeCachedFile(path);
@@ -31,7 +35,8 @@ ProjectFile* addListedFile(MasterDatabase& master, ProjectFolder* folder, const 
         master.watchDirectory(info.GetFolder());
     }
     db.addFileToFolder(file, folder, view);
-    items.push_back(std::make_unique<FileToParse>(path, FileToParseOptions{.force = fromCache}));
+    items.push_back(
+        std::make_unique<FileToParse>(path, FileToParseOptions{.force = fromCache || reindex}));
     return file;
 }
 

@@ -29,7 +29,9 @@ class ProjectView;
 // FileToParse for it to `items`. A file the database does not know is taken
 // from the cached files of a symbol cache (indexed from its stored symbols,
 // not parsed) or created with `fileType` (ProjectFileType::Unknown: by its
-// extension and the global options). Returns the file.
+// extension and the global options). A file indexed before this view
+// listed it is queued to be indexed again, for the view's index. Returns the
+// file.
 ProjectFile* addListedFile(MasterDatabase& master, ProjectFolder* folder, const FileInfo& info,
                            ItemQueue& items, ProjectView& view, int fileType);
 

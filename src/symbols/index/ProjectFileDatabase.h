@@ -141,9 +141,8 @@ public:
     bool isIndexed(const ProjectFile& file) const {
         return file.id() >= 0 && size_t(file.id()) < indexed_.size() && indexed_[size_t(file.id())];
     }
-    // Whether no entry is queued for the index pages (no bulk update, or
-    // one that has queued nothing yet).
-    bool nothingQueuedForIndexes() const;
+    // The symbols queued for the index pages in a bulk update (0 outside one).
+    size_t queuedForIndexes() const;
     // Parses again, and indexes anew, every file whose stored entry turned
     // out unusable when it was read (ProjectFile::entryLost); their index
     // entries came from the entry and no longer fit. The number of files.

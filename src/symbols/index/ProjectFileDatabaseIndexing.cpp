@@ -90,8 +90,8 @@ void ProjectFileDatabase::adoptIndexedFromStore(ProjectFile* file) {
         endIndexUpdates();
 }
 
-bool ProjectFileDatabase::nothingQueuedForIndexes() const {
-    return !bulkBuild_ || bulkBuild_->empty();
+size_t ProjectFileDatabase::queuedForIndexes() const {
+    return bulkBuild_ ? bulkBuild_->size() : 0;
 }
 
 std::array<SymbolIndexSet*, 3> ProjectFileDatabase::indexSets() {
