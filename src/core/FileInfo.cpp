@@ -70,7 +70,7 @@ using DirectoryId = std::pair<dev_t, ino_t>;
 // each with its modification time.
 struct Walk {
     std::vector<StringX>* plain = nullptr;
-    std::vector<ListedFile>* timed = nullptr;
+    const std::function<void(ListedFile&&)>* timed = nullptr;
     const std::function<bool(std::string_view)>* keep = nullptr;
     std::set<DirectoryId> visited;
 };
@@ -144,8 +144,8 @@ void listFiles(const std::string& folder, Walk& walk) {
         if (e.type == DT_DIR)
             listFiles(path.str(), walk);
         else if (walk.timed)
-            walk.timed->push_back({std::move(path), e.timed ? int64_t(e.time.tv_sec) : 0,
-                                   e.timed ? int32_t(e.time.tv_nsec) : 0, e.timed});
+            (*walk.timed)({std::move(path), e.timed ? int64_t(e.time.tv_sec) : 0,
+                           e.timed ? int32_t(e.time.tv_nsec) : 0, e.timed});
         else
             walk.plain->push_back(std::move(path));
     }
@@ -364,12 +364,12 @@ void FileInfo::ListFilesRecursive(std::string_view folder, std::vector<StringX>&
 
 void FileInfo::ListFilesRecursive(std::string_view folder,
                                   const std::function<bool(std::string_view name)>& keep,
-                                  std::vector<ListedFile>& list) {
+                                  const std::function<void(ListedFile&&)>& found) {
     StringX resolved = ResolveExistingPath(folder);
     if (resolved.empty())
         return;
     Walk walk;
-    walk.timed = &list;
+    walk.timed = &found;
     walk.keep = &keep;
     listFiles(resolved.str(), walk);
 }

@@ -99,12 +99,12 @@ public:
     // Appends the full path of every file under `folder`, subfolders at the
     // point they are met; entries of a folder in byte order of their names.
     static void ListFilesRecursive(std::string_view folder, std::vector<StringX>& list);
-    // The same walk keeping only the files whose name `keep` takes, each
-    // with its modification time, read by name within its open folder
-    // (cheaper than a stat of the full path later).
+    // The same walk handing `found` each file whose name `keep` takes, as
+    // it is met, with its modification time read by name within its open
+    // folder (cheaper than a stat of the full path later).
     static void ListFilesRecursive(std::string_view folder,
                                    const std::function<bool(std::string_view name)>& keep,
-                                   std::vector<ListedFile>& list);
+                                   const std::function<void(ListedFile&& file)>& found);
 
     // `folder` + `name` with the separator the folder already uses ("/" in a
     // folder written with forward slashes only, else a backslash) when needed.

@@ -232,7 +232,8 @@ TEST(FileInfo, ListsTheFilesANameFilterKeepsWithTheirTimes) {
 
     std::vector<ListedFile> list;
     FileInfo::ListFilesRecursive(
-        temp.path().string(), [](std::string_view name) { return !name.ends_with(".txt"); }, list);
+        temp.path().string(), [](std::string_view name) { return !name.ends_with(".txt"); },
+        [&list](ListedFile&& f) { list.push_back(std::move(f)); });
     std::vector<StringX> paths;
     for (const ListedFile& f : list) {
         paths.push_back(f.path);

@@ -79,9 +79,8 @@ bool FolderIndexer::walkedTimeHolds(size_t i) const {
 
 bool FolderIndexer::changedSinceCached(size_t i) const {
     const ProjectFile& file = *files_[i];
-    const bool changed = walkedTimeHolds(i)
-                             ? file.changedAt(times_[i].seconds, times_[i].nanos)
-                             : file.needsReparse();
+    const bool changed = walkedTimeHolds(i) ? file.changedAt(times_[i].seconds, times_[i].nanos)
+                                            : file.needsReparse();
     // Git's racy entries: a save within the second the cache was written
     // leaves a time to the second as it was.
     return changed || (file.modTimeNanos < 0 && file.modTime >= cacheWritten_);
@@ -150,10 +149,9 @@ void FolderIndexer::addPaths(ProjectFileDatabase& db, const std::vector<StringX>
         if (rootsAdded_++ != 0)
             rememberAdded(batch);
         if (FileInfo::IsDirectory(path)) {
-            std::vector<ListedFile> found;
-            FileInfo::ListFilesRecursive(path, wanted, found);
-            for (const ListedFile& f : found)
+            FileInfo::ListFilesRecursive(path, wanted, [&](ListedFile&& f) {
                 addFile(f.path, {f.modifiedSeconds, f.modifiedNanos, f.timed}, batch);
+            });
         } else if (FileInfo::IsFile(path)) {
             addFile(path, {}, batch);
         } else {
