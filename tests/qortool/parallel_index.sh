@@ -35,12 +35,12 @@ for jobs in 2 3 7; do
 done
 
 # With the cache and its index snapshot (copied with their times, so that
-# they still match): a few files changed, the rest come from the cache, read
-# as they are first used while the changed ones are parsed.
-# The cache keeps file times to the second: the changed files get a time
-# unlike the indexed one, as an edit made within that second would not.
+# they still match): a few files changed (one edited right after the index,
+# possibly within the second its time was taken in, one only given another
+# time), the rest come from the cache, read as they are first used while
+# the changed ones are parsed.
 printf 'class AddedLater { int x; };\n' >> "$dir/src/core/StringX.h"
-touch -d '2001-01-01' "$dir/src/core/StringX.h" "$dir/src/symbols/ProjectFile.h"
+touch -d '2001-01-01' "$dir/src/symbols/ProjectFile.h"
 for jobs in 1 4; do
   cp -p "$dir/j1/cache" "$dir/warm$jobs"
   cp -p "$dir/j1/cache.index" "$dir/warm$jobs.index"
